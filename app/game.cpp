@@ -1,0 +1,31 @@
+#include "app/game.h"
+
+#include "engine/platform/paths.h"
+
+namespace {
+engine::WindowOptions optionsFenetre() {
+    engine::WindowOptions options;
+    options.title = "Form1";
+    options.width = 640;
+    options.height = 360;
+    options.resizable = true;
+    return options;
+}
+}  // namespace
+
+Jeu::Jeu(Options options)
+    : images_(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR))),
+      window_(optionsFenetre()),
+      renderer_(options.samples) {
+    form_ = std::make_unique<TfPrincipale>(std::move(images_));
+    // The form's timer counts from 0, which is when clock_ started, just before the form.
+    engine::fitViewportToWindow(window_, form_->affichage3D);
+}
+
+Jeu::~Jeu() = default;
+
+void Jeu::executer(std::function<void()> onTimerEvent, std::function<void()> onPresent,
+                   std::function<bool()> keepRunning) {
+    engine::runEventLoop({window_, form_->affichage3D, form_->minuterie(), renderer_, clock_,
+                          std::move(keepRunning), std::move(onTimerEvent), std::move(onPresent)});
+}

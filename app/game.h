@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/gl_renderer.h"
+#include "engine/platform/event_loop.h"
+#include "engine/platform/real_clock.h"
+#include "engine/platform/window.h"
+#include "form/principale.h"
+
+// The game as it starts: the window, the renderer, the form on the real clock. The game's own
+// entry and the measuring tool both start it here, so both measure the same thing.
+class Jeu {
+  public:
+    struct Options {
+        int samples = 4;  // antialiasing samples per pixel; 0 for none
+    };
+
+    // Throws with a message for the player when a picture, the window or OpenGL is missing.
+    explicit Jeu(Options options);
+    ~Jeu();
+
+    TfPrincipale& formulaire() { return *form_; }
+    engine::Window& fenetre() { return window_; }
+    engine::GlRenderer& rendu() { return renderer_; }
+    const engine::RealClock& horloge() const { return clock_; }
+
+    // Runs the event loop until the form is closed or the window is.
+    void executer(
+        std::function<void()> onTimerEvent = {}, std::function<void()> onPresent = {},
+        std::function<bool()> keepRunning = [] { return true; });
+
+  private:
+    ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens
+    engine::Window window_;
+    engine::GlRenderer renderer_;
+    engine::RealClock clock_;
+    std::unique_ptr<TfPrincipale> form_;
+};

@@ -1,0 +1,51 @@
+#include "engine/anim/animation_timer.h"
+
+#include <algorithm>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_host.h"
+
+namespace engine {
+
+void AnimationTimer::step(double now) {
+    const double elapsed = now - last_;
+    if (elapsed <= 0.0) return;
+    last_ = now;
+    ++events_;
+    // Callbacks may start, stop or destroy animations while we walk; the snapshot holds the
+    // ones that ran when the event began, and withdraw() blanks those that go away.
+    stepping_ = running_;
+    for (std::size_t i = 0; i < stepping_.size(); ++i) {
+        Animation* animation = stepping_[i];
+        if (animation && animation->running_ && animation->startedAtEvent_ != events_)
+            animation->advance(elapsed);
+    }
+    stepping_.clear();
+    discardFinished();
+}
+
+void AnimationTimer::enroll(Animation* animation) {
+    if (std::find(running_.begin(), running_.end(), animation) == running_.end())
+        running_.push_back(animation);
+}
+
+void AnimationTimer::withdraw(Animation* animation) {
+    std::erase(running_, animation);
+    std::replace(stepping_.begin(), stepping_.end(), animation, static_cast<Animation*>(nullptr));
+}
+
+void AnimationTimer::discardLater(Animation* animation) {
+    if (std::find(finished_.begin(), finished_.end(), animation) == finished_.end())
+        finished_.push_back(animation);
+}
+
+void AnimationTimer::discardFinished() {
+    // Destroying an animation withdraws it from finished_, so take them one at a time.
+    while (!finished_.empty()) {
+        Animation* animation = finished_.back();
+        finished_.pop_back();
+        if (AnimationHost* host = animation->discardHost()) host->destroyAnimation(*animation);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Animation;
+
+// The one timer that steps every running animation. It never reads a clock: the loop (or a
+// test) hands it the time of each event.
+class AnimationTimer {
+  public:
+    // The toolkit the game was designed on animates at 60 frames a second and rounds its timer
+    // period down to whole 10 ms: Trunc(1000 / 60 / 10) * 10.
+    static constexpr int kIntervalMs = 1000 / 60 / 10 * 10;
+
+    explicit AnimationTimer(double startTime = 0.0) : last_(startTime) {}
+    AnimationTimer(const AnimationTimer&) = delete;
+    AnimationTimer& operator=(const AnimationTimer&) = delete;
+
+    // One timer event at time `now` (seconds). Nothing happens unless time has moved forward;
+    // otherwise every animation running at the start of the event advances once.
+    void step(double now);
+
+    bool anyRunning() const { return !running_.empty(); }
+    std::uint64_t eventCount() const { return events_; }
+
+  private:
+    friend class Animation;
+    void enroll(Animation* animation);
+    void withdraw(Animation* animation);
+    void discardLater(Animation* animation);
+    void discardFinished();
+
+    double last_;
+    std::uint64_t events_ = 0;
+    std::vector<Animation*> running_;
+    std::vector<Animation*> stepping_;  // the snapshot walked by the current event
+    std::vector<Animation*> finished_;  // one-shot animations waiting to be destroyed
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/anim/float_animation.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/anim/animation_host.h"
+
+namespace engine {
+
+FloatAnimation::FloatAnimation(AnimationTimer& timer, AnimationHost& host, std::string propertyName)
+    : Animation(timer),
+      propertyName_(std::move(propertyName)),
+      property_(host.floatProperty(propertyName_)) {
+    if (!property_) throw std::invalid_argument("no float property \"" + propertyName_ + "\"");
+}
+
+void FloatAnimation::apply(float fraction) {
+    property_.set(startValue_ + (stopValue_ - startValue_) * fraction);
+}
+
+FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
+                             const std::string& propertyName, float target, double duration) {
+    std::vector<FloatAnimation*> same;
+    for (const auto& animation : host.animations())
+        if (auto* f = dynamic_cast<FloatAnimation*>(animation.get()))
+            if (f->running() && f->propertyName() == propertyName) same.push_back(f);
+    for (FloatAnimation* f : same) f->stop();
+
+    auto& animation = host.addAnimation<FloatAnimation>(timer, host, propertyName);
+    animation.setStartValue(animation.currentPropertyValue());
+    animation.setStopValue(target);
+    animation.setDuration(duration);
+    animation.discardWhenFinished(host);
+    animation.start();
+    return animation;
+}
+
+}  // namespace engine

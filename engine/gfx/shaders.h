@@ -1,0 +1,102 @@
+#pragma once
+
+namespace engine::shaders {
+
+// Meshes in world space; lighting per pixel with the classic ambient, diffuse, specular and
+// emissive terms. Planes are two-sided, so the normal is turned towards the eye.
+inline constexpr const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 2) in vec2 inUv;
+uniform mat4 model;
+uniform mat4 viewProjection;
+uniform mat3 normalMatrix;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+void main() {
+    vec4 world = model * vec4(inPosition, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = normalMatrix * inNormal;
+    uv = inUv;
+    gl_Position = viewProjection * world;
+}
+)";
+
+inline constexpr const char* kSceneFragment = R"(#version 330 core
+const int MaxLights = 4;
+const int Lit = 0, Flat = 1, Textured = 2;
+const int Directional = 0, Point = 1, Spot = 2;
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+uniform int mode;
+uniform vec4 diffuse;
+uniform vec4 ambient;
+uniform vec4 emissive;
+uniform vec4 specular;
+uniform float shininess;
+uniform vec4 flatColor;
+uniform bool hasTexture;
+uniform sampler2D picture;
+uniform float opacity;
+uniform vec3 eye;
+uniform int lightCount;
+uniform int lightType[MaxLights];
+uniform vec3 lightPosition[MaxLights];
+uniform vec3 lightDirection[MaxLights];
+uniform vec3 lightColor[MaxLights];
+uniform float lightCosCutOff[MaxLights];
+out vec4 fragment;
+void main() {
+    vec4 texel = hasTexture ? texture(picture, uv) : vec4(1.0);
+    if (mode == Flat) { fragment = vec4(flatColor.rgb, flatColor.a * opacity); return; }
+    if (mode == Textured) { fragment = vec4(texel.rgb, texel.a * opacity); return; }
+    vec3 toEye = normalize(eye - worldPosition);
+    vec3 n = normalize(worldNormal);
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 colour = emissive.rgb + ambient.rgb * texel.rgb;
+    for (int i = 0; i < lightCount; ++i) {
+        vec3 toLight = lightType[i] == Directional ? -lightDirection[i]
+                                                   : normalize(lightPosition[i] - worldPosition);
+        if (lightType[i] == Spot && dot(-toLight, lightDirection[i]) < lightCosCutOff[i]) continue;
+        float lambert = max(dot(n, toLight), 0.0);
+        colour += diffuse.rgb * texel.rgb * lambert * lightColor[i];
+        if (lambert > 0.0) {
+            vec3 halfway = normalize(toLight + toEye);
+            colour += specular.rgb * pow(max(dot(n, halfway), 0.0), shininess) * lightColor[i];
+        }
+    }
+    fragment = vec4(min(colour, vec3(1.0)), diffuse.a * texel.a * opacity);
+}
+)";
+
+// A full-screen triangle that shows the frame, dissolved into the target picture where the
+// per-pixel pattern falls below the progress.
+inline constexpr const char* kCompositeVertex = R"(#version 330 core
+out vec2 uv;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kCompositeFragment = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D frame;
+uniform sampler2D target;
+uniform float progress;     // 0 to 100
+uniform float randomStart;  // fixes the pattern
+out vec4 fragment;
+float pattern(vec2 pixel) {
+    return fract(sin(dot(pixel + randomStart * 97.0, vec2(12.9898, 78.233))) * 43758.5453);
+}
+void main() {
+    bool showTarget = pattern(floor(gl_FragCoord.xy)) * 100.0 < progress;
+    // The frame's rows are stored bottom-up like every GL target; the picture's top-down.
+    fragment = showTarget ? texture(target, vec2(uv.x, 1.0 - uv.y)) : texture(frame, uv);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,184 @@
+#include "engine/media/font.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kInstallHint = "install a sans-serif font such as fonts-dejavu-core";
+
+const char* weightName(FontWeight weight) {
+    switch (weight) {
+        case FontWeight::Regular:
+            return "Regular";
+        case FontWeight::Medium:
+            return "Medium";
+        case FontWeight::Semibold:
+            return "Semibold";
+        case FontWeight::Bold:
+            return "Bold";
+        case FontWeight::Black:
+            return "Black";
+    }
+    return "Regular";
+}
+
+struct PatternDone {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDone>;
+
+struct FontSetDone {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+using FontSet = std::unique_ptr<FcFontSet, FontSetDone>;
+
+std::string quoted(const std::filesystem::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+// Debian's FreeType is built without error strings, so the common failures are told here.
+std::string freetypeReason(FT_Error error) {
+    if (const char* text = FT_Error_String(error)) return text;
+    switch (error) {
+        case FT_Err_Cannot_Open_Resource:
+            return "it is missing or cannot be read";
+        case FT_Err_Unknown_File_Format:
+            return "it is not a font file FreeType can read";
+        case FT_Err_Invalid_File_Format:
+            return "the file is damaged";
+        case FT_Err_Invalid_Argument:
+            return "the face index is out of range";
+        case FT_Err_Out_Of_Memory:
+            return "out of memory";
+        default:
+            return "FreeType error " + std::to_string(error);
+    }
+}
+
+}  // namespace
+
+std::string describeFont(const FontSpec& spec) {
+    std::string style = weightName(spec.weight);
+    if (spec.slant == FontSlant::Italic)
+        style = spec.weight == FontWeight::Regular ? "Italic" : style + " Italic";
+    std::string name =
+        spec.family.empty() ? "the default sans-serif font" : "\"" + spec.family + "\"";
+    return name + " (" + style + ")";
+}
+
+struct FontFinder::Config {
+    struct Done {
+        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+    };
+    std::unique_ptr<FcConfig, Done> config;
+};
+
+FontFinder::FontFinder() : config_(std::make_unique<Config>()) {
+    config_->config.reset(FcInitLoadConfigAndFonts());
+    if (!config_->config)
+        throw FontError("the font configuration (fontconfig) could not be loaded; " +
+                        std::string(kInstallHint));
+}
+
+FontFinder::~FontFinder() = default;
+FontFinder::FontFinder(FontFinder&&) noexcept = default;
+FontFinder& FontFinder::operator=(FontFinder&&) noexcept = default;
+
+FontLocation FontFinder::locate(const FontSpec& spec) const {
+    FcConfig* config = config_->config.get();
+    Pattern pattern(FcPatternCreate());
+    if (!pattern) throw FontError("out of memory while looking for " + describeFont(spec));
+    const std::string family = spec.family.empty() ? "sans-serif" : spec.family;
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        FcWeightFromOpenType(static_cast<int>(spec.weight)));
+    FcPatternAddInteger(pattern.get(), FC_SLANT,
+                        spec.slant == FontSlant::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+
+    // The sorted list rather than the single best match: a bitmap-only font, or one whose file
+    // was removed after fontconfig cached it, should give way to the next best.
+    FcResult result = FcResultNoMatch;
+    FontSet fonts(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
+    if (fonts) {
+        for (int i = 0; i < fonts->nfont; ++i) {
+            const FcPattern* font = fonts->fonts[i];
+            FcBool outline = FcFalse;
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline)
+                continue;
+            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+            if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+            std::filesystem::path path(reinterpret_cast<const char*>(file));
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error)) return {path, index};
+        }
+    }
+    throw FontError("no font could be found for " + describeFont(spec) + "; " + kInstallHint);
+}
+
+std::filesystem::path findFontFile(const FontSpec& spec) {
+    return FontFinder().locate(spec).file;
+}
+
+void FontFace::LibraryDone::operator()(FT_Library library) const {
+    FT_Done_FreeType(library);
+}
+void FontFace::FaceDone::operator()(FT_Face face) const {
+    FT_Done_Face(face);
+}
+
+FontFace::FontFace(const std::filesystem::path& file, long index) : file_(file) {
+    FT_Library library = nullptr;
+    if (FT_Error error = FT_Init_FreeType(&library))
+        throw FontError("cannot open the font file " + quoted(file) +
+                        ": the font library failed to start (" + freetypeReason(error) + ")");
+    library_.reset(library);
+    FT_Face face = nullptr;
+    if (FT_Error error = FT_New_Face(library, file.c_str(), index, &face))
+        throw FontError("cannot open the font file " + quoted(file) + ": " + freetypeReason(error));
+    face_.reset(face);
+}
+
+FontFace::~FontFace() = default;
+
+FontFace::FontFace(FontFace&& other) noexcept
+    : file_(std::move(other.file_)),
+      library_(std::move(other.library_)),
+      face_(std::move(other.face_)) {}
+
+FontFace& FontFace::operator=(FontFace&& other) noexcept {
+    if (this != &other) {
+        // The face must go before the library that owns it; member-wise assignment would
+        // release the library first.
+        face_.reset();
+        library_ = std::move(other.library_);
+        face_ = std::move(other.face_);
+        file_ = std::move(other.file_);
+    }
+    return *this;
+}
+
+void FontFace::setPixelSize(unsigned pixels) {
+    if (FT_Error error = FT_Set_Pixel_Sizes(face_.get(), 0, pixels))
+        throw FontError("the font " + quoted(file_) + " cannot be drawn at " +
+                        std::to_string(pixels) + " pixels: " + freetypeReason(error));
+}
+
+void FontFace::setCharSize(float points, unsigned dpi) {
+    const auto size = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
+    if (FT_Error error = FT_Set_Char_Size(face_.get(), 0, size, dpi, dpi))
+        throw FontError("the font " + quoted(file_) + " cannot be drawn at " +
+                        std::to_string(points) + " points: " + freetypeReason(error));
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+// Finding fonts on the system (fontconfig) and opening them (FreeType). The FT_Face is handed out
+// as is: text rasterising and the extruded text meshes both work on it directly.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// The values are the OpenType (CSS) weights, so fontconfig can map them for us.
+enum class FontWeight { Regular = 400, Medium = 500, Semibold = 600, Bold = 700, Black = 900 };
+enum class FontSlant { Regular, Italic };
+
+struct FontSpec {
+    std::string family;  // empty: the system's default sans-serif user-interface font
+    float size = 12;     // in pixels, for rasterised text; extruded text is scaled to its box
+    FontWeight weight = FontWeight::Regular;
+    FontSlant slant = FontSlant::Regular;
+};
+
+// Thrown with a message a player can act on: which font or file, and what is wrong with it.
+class FontError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// `"Arial" (Black Italic)`, or `the default sans-serif font (Regular)`, for messages.
+std::string describeFont(const FontSpec& spec);
+
+// A face inside a font file. Collections (.ttc) and variable fonts hold several, told apart by
+// the index, which is passed to FreeType unchanged.
+struct FontLocation {
+    std::filesystem::path file;
+    long index = 0;
+};
+
+// Owns a fontconfig configuration, so a caller looking up many fonts loads it only once.
+class FontFinder {
+  public:
+    FontFinder();  // throws FontError when fontconfig cannot load its configuration
+    ~FontFinder();
+    FontFinder(const FontFinder&) = delete;
+    FontFinder& operator=(const FontFinder&) = delete;
+    FontFinder(FontFinder&&) noexcept;
+    FontFinder& operator=(FontFinder&&) noexcept;
+
+    // fontconfig's closest outline font to the spec whose file is there. fontconfig falls back
+    // to any font it knows, so this throws FontError only when there is no usable font at all.
+    FontLocation locate(const FontSpec& spec) const;
+
+  private:
+    struct Config;
+    std::unique_ptr<Config> config_;
+};
+
+// A one-off lookup with its own configuration; see FontFinder::locate.
+std::filesystem::path findFontFile(const FontSpec& spec);
+
+// An open font face. Each face has its own FreeType library: FreeType objects are not safe to
+// share between threads, and faces are opened rarely enough that the extra library is cheap.
+class FontFace {
+  public:
+    // Throws FontError naming the file when it is missing or not a font FreeType can read.
+    explicit FontFace(const std::filesystem::path& file, long index = 0);
+    explicit FontFace(const FontLocation& location) : FontFace(location.file, location.index) {}
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    FontFace(FontFace&&) noexcept;
+    FontFace& operator=(FontFace&&) noexcept;
+
+    void setPixelSize(unsigned pixels);
+    void setCharSize(float points, unsigned dpi = 72);
+
+    FT_Face handle() const { return face_.get(); }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    struct LibraryDone {
+        void operator()(FT_Library library) const;
+    };
+    struct FaceDone {
+        void operator()(FT_Face face) const;
+    };
+
+    std::filesystem::path file_;
+    // Declared before the face so the face is released first.
+    std::unique_ptr<FT_LibraryRec_, LibraryDone> library_;
+    std::unique_ptr<FT_FaceRec_, FaceDone> face_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/platform/event_loop.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr double kInterval = AnimationTimer::kIntervalMs / 1000.0;
+// Past this much lateness (a stall, a suspended process) the deadlines start again from now
+// instead of firing a burst of catch-up events.
+constexpr double kGiveUpLateness = 0.25;
+
+ShiftState shiftState() {
+    ShiftState state;
+    const SDL_Keymod keys = SDL_GetModState();
+    state.shift = keys & KMOD_SHIFT;
+    state.alt = keys & KMOD_ALT;
+    state.ctrl = keys & KMOD_CTRL;
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    state.left = buttons & SDL_BUTTON_LMASK;
+    state.right = buttons & SDL_BUTTON_RMASK;
+    state.middle = buttons & SDL_BUTTON_MMASK;
+    return state;
+}
+
+MouseButton buttonOf(Uint8 button) {
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+// Window units to drawable pixels, which differ on high-DPI screens.
+void toPixels(Window& window, int x, int y, float& px, float& py) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    window.windowSize(ww, wh);
+    window.drawableSize(dw, dh);
+    px = static_cast<float>(x) * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
+    py = static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+}
+
+// Returns false when the window was asked to close.
+bool handle(const SDL_Event& event, LoopParts& parts) {
+    float x = 0, y = 0;
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                fitViewportToWindow(parts.window, parts.viewport);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts.viewport.invalidate();
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            toPixels(parts.window, event.button.x, event.button.y, x, y);
+            parts.viewport.pointerDown(x, y, buttonOf(event.button.button), shiftState());
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            toPixels(parts.window, event.button.x, event.button.y, x, y);
+            parts.viewport.pointerUp(x, y, buttonOf(event.button.button), shiftState());
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            toPixels(parts.window, event.motion.x, event.motion.y, x, y);
+            parts.viewport.pointerMove(x, y, shiftState());
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void fitViewportToWindow(Window& window, Viewport3D& viewport) {
+    int w = 0, h = 0;
+    window.drawableSize(w, h);
+    viewport.setSize(w, h);
+}
+
+void runEventLoop(LoopParts parts) {
+    double deadline = parts.clock.now() + kInterval;
+    double lastPaint = -kInterval;
+    bool stepped = false;
+    bool open = true;
+    while (open && parts.keepRunning()) {
+        const double wait = deadline - parts.clock.now();
+        SDL_Event event;
+        // Round the wait up: waking a little late keeps one event per deadline, waking early
+        // would spin.
+        const bool got =
+            wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0)))
+                     : SDL_PollEvent(&event);
+        if (got) {
+            open = handle(event, parts);
+            while (open && SDL_PollEvent(&event)) open = handle(event, parts);
+        }
+        const double now = parts.clock.now();
+        if (now >= deadline) {
+            parts.timer.step(now);
+            stepped = true;
+            deadline += kInterval;
+            if (now - deadline > kGiveUpLateness) deadline = now + kInterval;
+            if (parts.onTimerEvent) parts.onTimerEvent();
+        }
+        // Input alone repaints no faster than the timer would: the picture cannot change faster
+        // than the game steps, and each paint costs a full frame on a software renderer.
+        const bool due = stepped || now - lastPaint >= kInterval;
+        if (open && due && parts.keepRunning() && parts.viewport.needsPaint()) {
+            stepped = false;
+            lastPaint = now;
+            parts.viewport.paint(parts.renderer);
+            parts.window.present();
+            if (parts.onPresent) parts.onPresent();
+        }
+    }
+}
+
+}  // namespace engine

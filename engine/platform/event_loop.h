@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/animation_timer.h"
+#include "engine/anim/clock.h"
+#include "engine/platform/window.h"
+#include "engine/scene/renderer.h"
+#include "engine/scene/viewport3d.h"
+
+namespace engine {
+
+// What the loop drives and where it reports.
+struct LoopParts {
+    Window& window;
+    Viewport3D& viewport;
+    AnimationTimer& timer;
+    Renderer& renderer;
+    const Clock& clock;
+    std::function<bool()> keepRunning = [] { return true; };
+    std::function<void()> onTimerEvent;  // after each timer event (for measuring)
+    std::function<void()> onPresent;     // after each presented frame
+};
+
+// Runs until the window is closed or keepRunning() turns false. It wakes at each timer deadline
+// (every AnimationTimer::kIntervalMs, on absolute deadlines so the rate does not drift) or at
+// an input event, whichever comes first, and paints only when something changed.
+void runEventLoop(LoopParts parts);
+
+// Fits the viewport to the window's drawable area.
+void fitViewportToWindow(Window& window, Viewport3D& viewport);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/platform/paths.h"
+
+#include <system_error>
+
+namespace engine {
+
+std::filesystem::path executableDirectory() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+std::filesystem::path findAssetDirectory(const std::filesystem::path& fallback) {
+    std::error_code error;
+    if (const auto dir = executableDirectory(); !dir.empty()) {
+        const auto beside = dir / "assets";
+        if (std::filesystem::is_directory(beside, error)) return beside;
+    }
+    return fallback;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/anim/animation_timer.h"
+#include "engine/anim/color_key_animation.h"
+#include "engine/anim/float_animation.h"
+#include "engine/media/picture.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/material.h"
+#include "engine/scene/proxy_object.h"
+#include "engine/scene/shapes.h"
+#include "engine/scene/viewport3d.h"
+
+// The pictures the form loads with itself, from one folder.
+struct ImagesFormulaire {
+    engine::Picture balle;   // 200 x 200, the ball
+    engine::Picture damier;  // 128 x 32, the finish strip
+    engine::Picture tunnel;  // 20 x 200, floor, walls and ceiling
+    engine::Picture fond;    // 640 x 360, the title card on the end wall and the dissolve's target
+
+    // Throws engine::PictureError naming the file that is missing or unreadable.
+    static ImagesFormulaire charger(const std::filesystem::path& dossier);
+};
+
+// The game's one form: the scene, the overlays, the game flow and its handlers. Its components
+// are members with the game's names; the viewport's node tree owns their memory.
+class TfPrincipale {
+    // Declared first so it outlives every animation it steps.
+    engine::AnimationTimer timer_;
+
+  public:
+    // `images` are the form's pictures, loaded beforehand so a missing file is reported before
+    // anything is built.
+    explicit TfPrincipale(ImagesFormulaire images);
+    ~TfPrincipale();
+    TfPrincipale(const TfPrincipale&) = delete;
+    TfPrincipale& operator=(const TfPrincipale&) = delete;
+
+    engine::AnimationTimer& minuterie() { return timer_; }
+
+    // --- Pictures and materials (declared before the scene that draws with them).
+    ImagesFormulaire images;
+    engine::LitMaterial lmsBalle;
+    engine::LitMaterial lmsObstacle;
+    engine::ColorMaterial cmsOmbre;
+    engine::TextureMaterial tmsArrivee;
+    engine::ColorMaterial cmsDepart;
+    engine::LitMaterial lmsTunnel;
+    engine::LitMaterial lmsFond;
+
+    // --- The scene.
+    engine::Viewport3D affichage3D{"affichage3D"};
+    engine::Dummy* dmyScene = nullptr;
+    engine::StrokeCube* zoneJeu = nullptr;
+    engine::Dummy* dmyJoueur = nullptr;
+    engine::Camera* Camera = nullptr;
+    engine::StrokeCube* raquetteJoueur = nullptr;
+    engine::ColorKeyAnimation* aniCouleurContact = nullptr;
+    engine::Light* lumiereNiveau = nullptr;
+    engine::Sphere* Balle = nullptr;
+    engine::Plane* sol = nullptr;
+    engine::Plane* gauche = nullptr;
+    engine::Plane* droit = nullptr;
+    engine::Plane* plafond = nullptr;
+    engine::Plane* fond = nullptr;
+    engine::Disk* ombre = nullptr;
+    engine::RectangleBox* modeleObstacle = nullptr;
+    engine::Plane* arrivee = nullptr;
+    engine::Plane* depart = nullptr;
+    engine::StrokeCube* modeleBonusAgrandir = nullptr;
+    engine::StrokeCube* modeleBonusReduire = nullptr;
+    engine::StrokeCube* modeleBonusVie = nullptr;
+    engine::Dummy* dmyIntro = nullptr;
+    engine::Text3D* lIntro = nullptr;
+    engine::Light* lumiereIntro = nullptr;
+    engine::FloatAnimation* aniPrincipale = nullptr;
+    engine::FloatAnimation* aniTransition = nullptr;
+    engine::DissolveEffect* DissolveTransitionEffect1 = nullptr;
+
+    // --- Play state.
+    engine::Vec3 directionBalle{0.0f};
+    engine::Vec3 ancreRaquette{0.0f};
+
+    // --- Handlers bound to the scene.
+    void affichage3DClick();
+    void raquetteJoueurMouseDown(engine::Node& sender, const engine::PointerEvent& event);
+    void raquetteJoueurMouseMove(engine::Node& sender, const engine::PointerEvent& event);
+    void raquetteJoueurMouseUp(engine::Node& sender, const engine::PointerEvent& event);
+    void ObstacleRender(engine::Node& sender, engine::RenderContext& context);
+    void aniCouleurContactFinish();
+    void aniPrincipaleProcess();
+    void aniTransitionProcess();
+    void aniTransitionFinish();
+
+  private:
+    void construireScene();
+    void construireMateriaux();
+    void construireTunnel();
+    void construireJoueur();
+    void construireModeles();
+    void construireIntro();
+    void construireAnimations();
+};
