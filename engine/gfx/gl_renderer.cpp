@@ -86,6 +86,11 @@ void GlRenderer::beginFrame(const FrameSetup& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // planes are seen from both sides
+    // Wire edges run along the surfaces they outline (the tunnel's corners, a paddle against an
+    // obstacle); pushing filled faces back a hair lets the lines win those ties everywhere
+    // instead of flickering in and out with the rasteriser's rounding.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

@@ -135,16 +135,17 @@ void Viewport3D::pointerUp(float x, float y, MouseButton button, ShiftState shif
     if (target && target->onMouseUp)
         target->onMouseUp(*target, eventFor(*target, x, y, button, shift));
 
-    // A click is a press and a release over the same thing.
+    // A click is a press and a release over the same thing. A node without a click handler
+    // hands the click on to the viewport, so "press anywhere" also works over the scenery.
     const bool clickedNode = pressedNode_ && under == pressedNode_;
     const bool clickedEmpty = pressedEmpty_ && !under;
     Node* clicked = clickedNode ? pressedNode_ : nullptr;
     pressedNode_ = nullptr;
     pressedEmpty_ = false;
-    if (button != MouseButton::Left) return;
+    if (button != MouseButton::Left || !(clickedNode || clickedEmpty)) return;
     if (clicked && clicked->onClick)
         clicked->onClick(*clicked);
-    else if (clickedEmpty && onClick)
+    else if (onClick)
         onClick();
 }
 
