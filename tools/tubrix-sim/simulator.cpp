@@ -1,6 +1,7 @@
 #include "tools/tubrix-sim/simulator.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -38,13 +39,19 @@ long entier(const std::string& texte, long min, long max, const char* quoi) {
     return value;
 }
 
+std::string court(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 double reel(const std::string& texte, double min, double max, const char* quoi) {
     double value = 0;
     const auto [end, error] = std::from_chars(texte.data(), texte.data() + texte.size(), value);
     if (error != std::errc() || end != texte.data() + texte.size() ||
         !(value >= min && value <= max))
-        throw ErreurLigne(std::string(quoi) + " must be a number from " + std::to_string(min) +
-                          " to " + std::to_string(max) + ", not \"" + texte + "\"");
+        throw ErreurLigne(std::string(quoi) + " must be a number from " + court(min) +
+                          " to " + court(max) + ", not \"" + texte + "\"");
     return value;
 }
 
@@ -107,15 +114,15 @@ bool Simulateur::executer(const std::string& ligne, int numero, std::ostream& ou
         const std::string& c = m[0];
         if (c == "tick") {
             arguments(m, 1, "tick N");
-            tick(static_cast<int>(entier(m[1], 0, kMaxTicks, "N")));
+            tick(static_cast<int>(entier(m[1], 0, kMaxTicks, "tick N")));
         } else if (c == "wait") {
             arguments(m, 1, "wait S");
-            const double s = reel(m[1], 0, kMaxTicks / 100.0, "S");
+            const double s = reel(m[1], 0, kMaxTicks / 100.0, "wait S");
             tick(static_cast<int>(std::lround(s * 1000.0 / engine::AnimationTimer::kIntervalMs)));
         } else if (c == "resize") {
             arguments(m, 2, "resize W H");
-            form_->affichage3D.setSize(static_cast<int>(entier(m[1], 1, 16384, "W")),
-                                       static_cast<int>(entier(m[2], 1, 16384, "H")));
+            form_->affichage3D.setSize(static_cast<int>(entier(m[1], 1, 16384, "resize W")),
+                                       static_cast<int>(entier(m[2], 1, 16384, "resize H")));
         } else if (c == "state") {
             arguments(m, 0, "state");
             out << etat() << '\n';

@@ -1,0 +1,41 @@
+// What one painted frame of the loaded scene costs: the traversal alone (as in tests and
+// tubrix-sim) and the whole OpenGL frame on this machine's renderer, read back so the work is
+// really done. Run the GL cases with SDL_VIDEODRIVER unset under Xvfb, or offscreen.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/gfx/gl_renderer.h"
+#include "engine/platform/window.h"
+#include "form/principale.h"
+
+namespace {
+
+std::unique_ptr<TfPrincipale> loadedForm() {
+    auto form = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR));
+    form->affichage3D.setSize(640, 360);
+    return form;
+}
+
+void BM_PaintTraversalOnly(benchmark::State& state) {
+    auto form = loadedForm();
+    engine::NullRenderer renderer;
+    for (auto _ : state) form->affichage3D.paint(renderer);
+}
+BENCHMARK(BM_PaintTraversalOnly);
+
+// Arg: samples per pixel (the game's own setting is 4).
+void BM_PaintOpenGl(benchmark::State& state) {
+    engine::Window window(engine::WindowOptions{.offscreen = true});
+    engine::GlRenderer renderer(static_cast<int>(state.range(0)));
+    auto form = loadedForm();
+    for (auto _ : state) {
+        form->affichage3D.paint(renderer);
+        benchmark::DoNotOptimize(renderer.readPixels());
+    }
+}
+BENCHMARK(BM_PaintOpenGl)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

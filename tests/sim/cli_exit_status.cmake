@@ -1,0 +1,17 @@
+# A script with one bad line still runs to the end, answers every good line, and exits 1.
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/script.txt" "# a comment\n\ntick 3\nfrobnicate\nstate\n")
+execute_process(COMMAND "${SIM}" "${CMAKE_CURRENT_BINARY_DIR}/script.txt"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 1)
+    message(FATAL_ERROR "exit status ${status}, expected 1; stderr: ${err}")
+endif()
+if(NOT out MATCHES "\"error\":\"unknown command \\\\\"frobnicate\\\\\"\",\"line\":4")
+    message(FATAL_ERROR "no error line for line 4 in: ${out}")
+endif()
+if(NOT out MATCHES "\"t\":0.03")
+    message(FATAL_ERROR "state after three ticks missing in: ${out}")
+endif()
+execute_process(COMMAND "${SIM}" --size 0x5 RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 2)
+    message(FATAL_ERROR "a bad --size gave ${status}, expected 2")
+endif()

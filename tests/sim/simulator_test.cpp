@@ -1,0 +1,74 @@
+// The driver that outside scripts rely on: every answer is one JSON line, errors name their
+// line and never stop the run, and time moves only by the script's ticks.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tools/tubrix-sim/simulator.h"
+
+namespace {
+
+struct Answers {
+    int status;
+    std::vector<std::string> lines;
+};
+
+Answers run(const std::string& script) {
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), OptionsSimulateur{});
+    std::istringstream in(script);
+    std::ostringstream out;
+    Answers r{sim.executerScript(in, out), {}};
+    std::istringstream lines(out.str());
+    for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+    return r;
+}
+
+bool contains(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
+
+TEST(Simulator, AnswersStateWithTheTimeTheScriptHasSpent) {
+    const Answers r = run("state\ntick 5\nwait 0.25\nstate\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_TRUE(contains(r.lines[0], "{\"state\":{\"t\":0,")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "\"t\":0.3")) << r.lines[1];
+    for (const char* key : {"\"transition\":{\"running\":", "\"balle\":[", "\"joueur\":[0,0,-23]",
+                            "\"usingDesignCamera\":false", "\"visible\":["})
+        EXPECT_TRUE(contains(r.lines[1], key)) << key << " in " << r.lines[1];
+}
+
+TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tick", "usage"},
+        {"tick -3", "tick"},
+        {"tick many", "tick"},
+        {"wait x", "wait"},
+        {"resize 0 10", "resize"},
+        {"jump", "unknown command"},
+    };
+    for (const Case& c : cases) {
+        const Answers r = run(std::string("# comment\n\n") + c.line + "\nstate\n");
+        EXPECT_EQ(r.status, 1) << c.line;
+        ASSERT_EQ(r.lines.size(), 2u) << c.line;
+        EXPECT_TRUE(contains(r.lines[0], "\"error\":")) << r.lines[0];
+        EXPECT_TRUE(contains(r.lines[0], c.reason)) << r.lines[0];
+        EXPECT_TRUE(contains(r.lines[0], "\"line\":3")) << r.lines[0];
+        EXPECT_TRUE(contains(r.lines[1], "{\"state\":")) << "the run goes on after " << c.line;
+    }
+}
+
+TEST(Simulator, ResizeChangesTheViewport) {
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), OptionsSimulateur{});
+    std::ostringstream out;
+    EXPECT_TRUE(sim.executer("resize 800 450", 1, out));
+    EXPECT_EQ(sim.formulaire().affichage3D.width(), 800);
+    EXPECT_EQ(sim.formulaire().affichage3D.height(), 450);
+}
+
+}  // namespace
