@@ -53,7 +53,8 @@ TEST_F(LoadedScene, PlacesEveryObjectInItsParentWithItsSize) {
     };
     for (const Row& r : rows) {
         const Node& n = node(r.name);
-        const std::string parent = n.parent() == &form.affichage3D.scene() ? "" : n.parent()->name();
+        const std::string parent =
+            n.parent() == &form.affichage3D.scene() ? "" : n.parent()->name();
         EXPECT_EQ(parent, r.parent) << r.name;
         EXPECT_EQ(n.position(), r.position) << r.name;
         EXPECT_EQ(n.size(), r.size) << r.name;
@@ -63,11 +64,10 @@ TEST_F(LoadedScene, PlacesEveryObjectInItsParentWithItsSize) {
 TEST_F(LoadedScene, KeepsTheStoredChildOrder) {
     std::vector<std::string> names;
     for (const auto& child : form.dmyScene->children()) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"zoneJeu", "dmyJoueur", "Balle", "sol", "gauche",
-                                               "droit", "plafond", "fond", "ombre",
-                                               "modeleObstacle", "arrivee", "depart",
-                                               "modeleBonusAgrandir", "modeleBonusReduire",
-                                               "modeleBonusVie"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "zoneJeu", "dmyJoueur", "Balle", "sol", "gauche", "droit", "plafond",
+                         "fond", "ombre", "modeleObstacle", "arrivee", "depart",
+                         "modeleBonusAgrandir", "modeleBonusReduire", "modeleBonusVie"}));
 }
 
 TEST_F(LoadedScene, TurnsFloorsFlatWallsUprightAndTheTitleTowardsTheDesignCamera) {

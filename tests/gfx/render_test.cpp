@@ -14,11 +14,21 @@ namespace {
 
 using engine::Picture;
 
-int red(std::uint32_t c) { return (c >> 16) & 0xFF; }
-int green(std::uint32_t c) { return (c >> 8) & 0xFF; }
-int blue(std::uint32_t c) { return c & 0xFF; }
-bool isBlue(std::uint32_t c) { return blue(c) > 150 && blue(c) > red(c) + 60; }
-bool isWhitish(std::uint32_t c) { return red(c) > 170 && green(c) > 170 && blue(c) > 170; }
+int red(std::uint32_t c) {
+    return (c >> 16) & 0xFF;
+}
+int green(std::uint32_t c) {
+    return (c >> 8) & 0xFF;
+}
+int blue(std::uint32_t c) {
+    return c & 0xFF;
+}
+bool isBlue(std::uint32_t c) {
+    return blue(c) > 150 && blue(c) > red(c) + 60;
+}
+bool isWhitish(std::uint32_t c) {
+    return red(c) > 170 && green(c) > 170 && blue(c) > 170;
+}
 
 class RenderedScene : public testing::Test {
   protected:
@@ -56,8 +66,8 @@ TEST_F(RenderedScene, PlayCameraLooksDownTheBlueTunnelThroughTheWirePaddle) {
     ASSERT_EQ(frame.height, 360);
     // Floor, ceiling and walls near the window's edges.
     for (auto [x, y] : {std::pair{320, 345}, {320, 15}, {15, 180}, {625, 180}})
-        EXPECT_TRUE(isBlue(frame.pixel(x, y))) << x << "," << y << " " << std::hex
-                                               << frame.pixel(x, y);
+        EXPECT_TRUE(isBlue(frame.pixel(x, y)))
+            << x << "," << y << " " << std::hex << frame.pixel(x, y);
     // The paddle's white outline: 0.75 wide, 2 units in front of the camera.
     int outline = 0;
     for (int x = 255; x <= 268; ++x) outline += isWhitish(frame.pixel(x, 150));

@@ -10,8 +10,8 @@ TEST(Dissolve, HoldsProgressWithinZeroToHundred) {
     struct Case {
         float set, expected;
     };
-    for (const Case c : {Case{-1, 0}, {-1e9f, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {101, 100},
-                         {1e9f, 100}}) {
+    for (const Case c :
+         {Case{-1, 0}, {-1e9f, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {101, 100}, {1e9f, 100}}) {
         engine::DissolveEffect effect;
         effect.setProgress(c.set);
         EXPECT_EQ(effect.progress(), c.expected) << c.set;

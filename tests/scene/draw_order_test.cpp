@@ -1,12 +1,13 @@
 // The traversal decides what the player sees in front of what, and when the contact handlers
 // run: these cases pin its order and its render callbacks.
+#include "engine/scene/draw_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/scene/draw_order.h"
 #include "engine/scene/proxy_object.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/viewport3d.h"
@@ -121,12 +122,12 @@ TEST_F(Traversal, OrdersSiblingsOpaqueFirstThenFartherFirstThenByMaterial) {
         float opacity;
     };
     const Row rows[] = {
-        {"near-red", 0.0f, &red, 1},         // about 20 units
-        {"far-blue", 10.0f, &blue, 1},       // about 30
-        {"near-blue", 0.3f, &blue, 1},       // same whole unit as near-red
-        {"near-red-2", 0.6f, &red, 1},       // same whole unit, red again: joins red's group
-        {"glass", 30.0f, &red, 0.5f},        // farthest, but translucent
-        {"far-red", 10.2f, &red, 1},         // same unit as far-blue
+        {"near-red", 0.0f, &red, 1},    // about 20 units
+        {"far-blue", 10.0f, &blue, 1},  // about 30
+        {"near-blue", 0.3f, &blue, 1},  // same whole unit as near-red
+        {"near-red-2", 0.6f, &red, 1},  // same whole unit, red again: joins red's group
+        {"glass", 30.0f, &red, 0.5f},   // farthest, but translucent
+        {"far-red", 10.2f, &red, 1},    // same unit as far-blue
     };
     for (const Row& row : rows) {
         Sphere& s = place<Sphere>(viewport.scene(), row.name, {0, 0, row.z});
@@ -137,8 +138,8 @@ TEST_F(Traversal, OrdersSiblingsOpaqueFirstThenFartherFirstThenByMaterial) {
     for (const std::string& e : paint())
         if (e.rfind("draw ", 0) == 0) draws.push_back(e.substr(5));
     // Red comes first among the siblings, so red leads every group of equal distance.
-    EXPECT_EQ(draws, (Events{"far-red", "far-blue", "near-red", "near-red-2", "near-blue",
-                             "glass"}));
+    EXPECT_EQ(draws,
+              (Events{"far-red", "far-blue", "near-red", "near-red-2", "near-blue", "glass"}));
 }
 
 TEST_F(Traversal, ARenderCallbackMayHideALaterSibling) {

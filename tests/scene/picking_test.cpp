@@ -89,7 +89,8 @@ TEST_F(PlayerGroup, HandsThePaddleTheRayInItsOwnFrame) {
     EXPECT_NEAR(lastEvent.rayOrigin.x, 0.0f, 1e-5f);
     EXPECT_NEAR(lastEvent.rayOrigin.z, -2.0f, 1e-5f);
     // Two units along the ray's z the pointer is a quarter unit right of the paddle's centre.
-    const Vec3 at = lastEvent.rayOrigin + lastEvent.rayDirection * (2.0f / lastEvent.rayDirection.z);
+    const Vec3 at =
+        lastEvent.rayOrigin + lastEvent.rayDirection * (2.0f / lastEvent.rayDirection.z);
     EXPECT_NEAR(at.x, 0.25f, 1e-4f);
     EXPECT_NEAR(at.y, 0.0f, 1e-4f);
     EXPECT_NEAR(glm::length(lastEvent.rayDirection), 1.0f, 1e-5f);
@@ -123,8 +124,7 @@ TEST_F(PlayerGroup, ClickGoesToTheNodeItsHandlerOrElseTheViewport) {
     for (const Case& c : cases) {
         events.clear();
         paddle->onClick = nullptr;
-        if (c.paddleHasClick)
-            paddle->onClick = [this](Node&) { events.push_back("paddle click"); };
+        if (c.paddleHasClick) paddle->onClick = [this](Node&) { events.push_back("paddle click"); };
         viewport.pointerDown(c.pressX, 180, MouseButton::Left, {});
         viewport.pointerUp(c.releaseX, 180, MouseButton::Left, {});
         std::vector<std::string> clicks;

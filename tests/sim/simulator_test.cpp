@@ -1,11 +1,11 @@
 // The driver that outside scripts rely on: every answer is one JSON line, errors name their
 // line and never stop the run, and time moves only by the script's ticks.
+#include "tools/tubrix-sim/simulator.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "tools/tubrix-sim/simulator.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
         const char* reason;
     };
     const Case cases[] = {
-        {"tick", "usage"},
-        {"tick -3", "tick"},
-        {"tick many", "tick"},
-        {"wait x", "wait"},
-        {"resize 0 10", "resize"},
-        {"jump", "unknown command"},
+        {"tick", "usage"},  {"tick -3", "tick"},       {"tick many", "tick"},
+        {"wait x", "wait"}, {"resize 0 10", "resize"}, {"jump", "unknown command"},
     };
     for (const Case& c : cases) {
         const Answers r = run(std::string("# comment\n\n") + c.line + "\nstate\n");

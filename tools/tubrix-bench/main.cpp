@@ -31,8 +31,8 @@ void printRunFigures(std::int64_t runStartCpuUs) {
 int firstFrame(const Options& options) {
     Jeu jeu({.samples = options.samples});
     std::int64_t presentedUs = 0;
-    jeu.executer({}, [&] { presentedUs = bench::bootTimeUs(); },
-                 [&] { return presentedUs == 0; });
+    jeu.executer(
+        {}, [&] { presentedUs = bench::bootTimeUs(); }, [&] { return presentedUs == 0; });
     std::printf("first-frame first_frame_us_since_exec=%lld first_frame_us_since_main=%lld",
                 static_cast<long long>(presentedUs - bench::processStartBootUs()),
                 static_cast<long long>(presentedUs - kMainStartUs));

@@ -19,8 +19,12 @@ std::int64_t microseconds(clockid_t clock) {
 }
 }  // namespace
 
-std::int64_t bootTimeUs() { return microseconds(CLOCK_BOOTTIME); }
-std::int64_t processCpuUs() { return microseconds(CLOCK_PROCESS_CPUTIME_ID); }
+std::int64_t bootTimeUs() {
+    return microseconds(CLOCK_BOOTTIME);
+}
+std::int64_t processCpuUs() {
+    return microseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
 
 std::int64_t processStartBootUs() {
     std::ifstream stat("/proc/self/stat");

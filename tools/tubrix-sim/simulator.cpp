@@ -1,8 +1,8 @@
 #include "tools/tubrix-sim/simulator.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -50,8 +50,8 @@ double reel(const std::string& texte, double min, double max, const char* quoi) 
     const auto [end, error] = std::from_chars(texte.data(), texte.data() + texte.size(), value);
     if (error != std::errc() || end != texte.data() + texte.size() ||
         !(value >= min && value <= max))
-        throw ErreurLigne(std::string(quoi) + " must be a number from " + court(min) +
-                          " to " + court(max) + ", not \"" + texte + "\"");
+        throw ErreurLigne(std::string(quoi) + " must be a number from " + court(min) + " to " +
+                          court(max) + ", not \"" + texte + "\"");
     return value;
 }
 
