@@ -1,0 +1,128 @@
+#include "engine/ui/ui_root.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/ui/focus_chain.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/paint.h"
+
+namespace engine::ui {
+
+UiRoot::UiRoot(std::string rootName) : root_(std::make_unique<Layout>(std::move(rootName))) {
+    root_->setObserver(this);
+}
+
+// The tree goes before the handler it would report to.
+UiRoot::~UiRoot() {
+    root_->setObserver(nullptr);
+}
+
+void UiRoot::setSize(float width, float height) {
+    root_->setSize(width, height);
+}
+
+bool UiRoot::pointerDown(Vec2 point) {
+    Control* target = controlAt(point);
+    if (!target) {
+        pressPassedThrough_ = true;
+        return false;
+    }
+    if (pressed_) pressed_->setPressed(false);  // a second button's press while one is held
+    pressPassedThrough_ = false;
+    pressed_ = target;
+    target->setPressed(true);
+    setHovered(target);
+    if (!target->enabledInTree()) return true;
+    if (target->canFocus()) setFocus(target);
+    const RectF box = target->absoluteRect();
+    target->pressedAt(point - box.origin());
+    return true;
+}
+
+bool UiRoot::pointerMove(Vec2 point) {
+    if (pressPassedThrough_) return false;
+    Control* target = controlAt(point);
+    if (pressed_) {
+        setHovered(target == pressed_ ? pressed_ : nullptr);
+        return true;
+    }
+    setHovered(target);
+    return target != nullptr;
+}
+
+bool UiRoot::pointerUp(Vec2 point) {
+    if (pressPassedThrough_) {
+        pressPassedThrough_ = false;
+        return false;
+    }
+    Control* target = controlAt(point);
+    setHovered(target);
+    Control* released = std::exchange(pressed_, nullptr);
+    if (!released) return target != nullptr;
+    released->setPressed(false);
+    // Last: the click's handler may hide, move or remove anything, this control included.
+    if (target == released) released->click();
+    return true;
+}
+
+bool UiRoot::keyDown(Key key, bool shift) {
+    if (key == Key::Tab) return moveFocus(shift);
+    Control* target = focused();
+    return target && target->keyPressed(key);
+}
+
+Control* UiRoot::controlAt(Vec2 point) const {
+    return ui::controlAt(*root_, point);
+}
+
+Control* UiRoot::focused() const {
+    if (!focused_ || !focused_->visibleInTree() || !focused_->enabledInTree()) return nullptr;
+    return focused_;
+}
+
+void UiRoot::setFocus(Control* control) {
+    if (control == focused_) return;
+    if (focused_) focused_->setFocused(false);
+    focused_ = control;
+    if (focused_) focused_->setFocused(true);
+}
+
+void UiRoot::paint(Canvas& canvas, const TextMeasurer& measurer) const {
+    ui::paint(*root_, canvas, measurer);
+}
+
+void UiRoot::controlChanged() {
+    if (onChanged) onChanged();
+}
+
+void UiRoot::controlRemoving(Control& subtree) {
+    if (subtree.contains(hovered_)) hovered_ = nullptr;
+    if (subtree.contains(pressed_)) pressed_ = nullptr;
+    if (subtree.contains(focused_)) focused_ = nullptr;
+}
+
+void UiRoot::setHovered(Control* control) {
+    if (control == hovered_) return;
+    if (hovered_) hovered_->setHovered(false);
+    hovered_ = control;
+    if (hovered_) hovered_->setHovered(true);
+}
+
+// A focused control that has been hidden or disabled is no longer in the chain; the focus then
+// starts again from the chain's first (or, backwards, last) control.
+bool UiRoot::moveFocus(bool backwards) {
+    const std::vector<Control*> chain = focusChain(*root_);
+    if (chain.empty()) return false;
+    const auto current = std::find(chain.begin(), chain.end(), focused_);
+    const std::ptrdiff_t count = std::ssize(chain);
+    std::ptrdiff_t next = 0;
+    if (current == chain.end())
+        next = backwards ? count - 1 : 0;
+    else
+        next = (current - chain.begin() + (backwards ? count - 1 : 1)) % count;
+    setFocus(chain[static_cast<std::size_t>(next)]);
+    return true;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,209 @@
+// Routing the pointer through the overlays: what a click at a point reaches.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/shapes.h"
+#include "overlay_fixture.h"
+#include "test_support.h"
+
+namespace tubrix_test {
+namespace {
+
+using tubrix_test::PrintTo;
+
+using engine::Vec2;
+using engine::ui::Button;
+using engine::ui::ButtonLook;
+
+// Press and release at the same point; tells whether the 2D layer took the click.
+bool clickAt(OverlayTree& tree, Vec2 point) {
+    const bool down = tree.ui.pointerDown(point);
+    const bool up = tree.ui.pointerUp(point);
+    EXPECT_EQ(down, up) << "press and release at one point are routed alike";
+    return down;
+}
+
+struct ClickCase {
+    const char* name;
+    std::function<void(OverlayTree&)> show;
+    Vec2 point;
+    bool taken;                       // false: the click goes on to the 3D viewport
+    std::vector<std::string> clicks;  // handlers run, by sender
+};
+
+class ClickRouting : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickRouting, ReachesTheTopmostControlThatTakesThePointer) {
+    const ClickCase& c = GetParam();
+    OverlayTree tree;
+    c.show(tree);
+    tree.get<Button>("btnNiveau4").setEnabled(false);
+    EXPECT_EQ(clickAt(tree, c.point), c.taken);
+    EXPECT_EQ(tree.clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ClickRouting,
+    ::testing::Values(
+        // The message panel spans (120, 105) to (520, 255); its strip starts at y 220.
+        ClickCase{"MessageTextReachesThePanel",
+                  &OverlayTree::showMessage,
+                  {320, 160},
+                  true,
+                  {"panneauMessage"}},
+        ClickCase{"EmptyStripReachesThePanel",
+                  &OverlayTree::showMessage,
+                  {320, 236},
+                  true,
+                  {"panneauMessage"}},
+        ClickCase{"BelowTheButtonsReachesThePanel",
+                  &OverlayTree::showMessage,
+                  {200, 253},
+                  true,
+                  {"panneauMessage"}},
+        ClickCase{"NextButton", &OverlayTree::showMessage, {440, 236}, true, {"btnSuivant"}},
+        ClickCase{"RetryButton", &OverlayTree::showMessage, {200, 236}, true, {"btnReessayer"}},
+        ClickCase{
+            "BesideThePanelGoesToTheViewport", &OverlayTree::showMessage, {60, 100}, false, {}},
+        ClickCase{"BounceCounterGoesToTheViewport", &OverlayTree::showPlay, {600, 10}, false, {}},
+        ClickCase{"LivesBarGoesToTheViewport", &OverlayTree::showPlay, {620, 347}, false, {}},
+        ClickCase{"IntroHintGoesToTheViewport", &OverlayTree::showIntro, {50, 347}, false, {}},
+        ClickCase{
+            "MenuButtonRunsItsAction", &OverlayTree::showMenu, {250, 110}, true, {"actJouer"}},
+        ClickCase{
+            "MenuPanelAroundTheButtons", &OverlayTree::showMenu, {180, 80}, true, {"recMenu"}},
+        ClickCase{"BesideTheMenuGoesToTheViewport", &OverlayTree::showMenu, {100, 100}, false, {}},
+        // (250, 110) lies over Button1 and between two level buttons.
+        ClickCase{"LevelPanelHidesTheMenuButtons",
+                  &OverlayTree::openLevelSelection,
+                  {250, 110},
+                  true,
+                  {"recSelectionNiveau"}},
+        ClickCase{"ResultsPanelHidesTheMenuButtons",
+                  &OverlayTree::openResults,
+                  {195, 100},
+                  true,
+                  {"recStatistiques"}},
+        ClickCase{
+            "LevelButton", &OverlayTree::openLevelSelection, {200, 100}, true, {"btnNiveau2"}},
+        ClickCase{"DisabledLevelButtonDoesNothing",
+                  &OverlayTree::openLevelSelection,
+                  {420, 100},
+                  true,
+                  {}},
+        ClickCase{"ResultsOk", &OverlayTree::openResults, {320, 330}, true, {"btnOK"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelButtons, TellTheirLevelByTheirTag) {
+    OverlayTree tree;
+    tree.openLevelSelection();
+    int level = 0;
+    tree["btnNiveau7"].onClick = [&](engine::ui::Control& sender) { level = sender.tag; };
+    clickAt(tree, {150 + 60, 155 + 80});
+    EXPECT_EQ(level, 7);
+}
+
+TEST(PressAndRelease, ClickOnlyWhenBothAreOnTheSameControl) {
+    OverlayTree tree;
+    tree.showMessage();
+    const Vec2 next{440, 236};
+    const Vec2 retry{200, 236};
+    const Vec2 text{320, 160};
+
+    tree.ui.pointerDown(next);
+    tree.ui.pointerUp(retry);
+    tree.ui.pointerDown(text);  // the label passes it to the panel ...
+    tree.ui.pointerUp(next);    // ... so this release is on another control
+    EXPECT_TRUE(tree.clicks.empty());
+
+    tree.ui.pointerDown(next);
+    tree.ui.pointerMove(retry);
+    tree.ui.pointerMove(next);
+    tree.ui.pointerUp(next);
+    EXPECT_EQ(tree.clicks, std::vector<std::string>{"btnSuivant"});
+}
+
+TEST(PressAndRelease, ADragThatBeganInTheViewportStaysThere) {
+    OverlayTree tree;
+    tree.showMessage();
+    EXPECT_FALSE(tree.ui.pointerDown({60, 100}));
+    EXPECT_FALSE(tree.ui.pointerMove({440, 236}));
+    EXPECT_EQ(tree.ui.hovered(), nullptr);
+    EXPECT_FALSE(tree.ui.pointerUp({440, 236}));
+    EXPECT_TRUE(tree.clicks.empty());
+}
+
+TEST(PressAndRelease, APressedControlKeepsThePointerUntilTheRelease) {
+    OverlayTree tree;
+    tree.showMessage();
+    tree.ui.pointerDown({440, 236});
+    EXPECT_TRUE(tree.ui.pointerMove({60, 100})) << "off every control, but still pressed";
+    EXPECT_TRUE(tree.ui.pointerUp({60, 100}));
+    EXPECT_FALSE(tree.ui.pointerMove({60, 100}));
+}
+
+TEST(ButtonLooks, FollowHoverPressAndEnabledState) {
+    OverlayTree tree;
+    tree.showMessage();
+    auto& next = tree.get<Button>("btnSuivant");
+    const Vec2 over{440, 236};
+    const Vec2 away{60, 100};
+
+    EXPECT_EQ(next.look(), ButtonLook::Normal);
+    tree.ui.pointerMove(over);
+    EXPECT_EQ(next.look(), ButtonLook::Hovered);
+    tree.ui.pointerDown(over);
+    EXPECT_EQ(next.look(), ButtonLook::Pressed);
+    tree.ui.pointerMove(away);
+    EXPECT_EQ(next.look(), ButtonLook::Normal) << "a release here would not click";
+    tree.ui.pointerMove(over);
+    EXPECT_EQ(next.look(), ButtonLook::Pressed);
+    tree.ui.pointerUp(over);
+    EXPECT_EQ(next.look(), ButtonLook::Hovered);
+    next.setEnabled(false);
+    EXPECT_EQ(next.look(), ButtonLook::Disabled);
+    tree.ui.pointerMove(away);
+    EXPECT_EQ(tree.ui.hovered(), nullptr);
+}
+
+TEST(HiddenControls, NeverTakeThePointer) {
+    OverlayTree tree;
+    tree.showMessage();
+    tree["layBandeau"].setVisible(false);
+    clickAt(tree, {440, 236});
+    EXPECT_EQ(tree.clicks, std::vector<std::string>{"panneauMessage"});
+    tree["layMessage"].setVisible(false);
+    EXPECT_FALSE(clickAt(tree, {320, 160}));
+}
+
+TEST(HitTest, AShapeWithHitTestOffLetsThePointerThrough) {
+    OverlayTree tree;
+    tree.showMessage();
+    tree["panneauMessage"].hitTest = false;
+    EXPECT_FALSE(clickAt(tree, {320, 160}));
+    EXPECT_TRUE(clickAt(tree, {440, 236})) << "its children still take it";
+}
+
+TEST(HitTest, AClickHandlerMayRemoveTheControlItRunsFor) {
+    OverlayTree tree;
+    tree.showMessage();
+    auto& strip = tree["layBandeau"];
+    std::unique_ptr<engine::ui::Control> removed;
+    tree["btnSuivant"].onClick = [&](engine::ui::Control& sender) {
+        removed = strip.detach(sender);
+    };
+    EXPECT_TRUE(clickAt(tree, {440, 236}));
+    EXPECT_EQ(tree.ui.root().findByName("btnSuivant"), nullptr);
+    EXPECT_EQ(tree.ui.hovered(), nullptr) << "the root lets go of a control leaving the tree";
+    EXPECT_TRUE(clickAt(tree, {440, 236}));  // the panel beneath now
+    EXPECT_EQ(tree.clicks, std::vector<std::string>{"panneauMessage"});
+}
+
+}  // namespace
+}  // namespace tubrix_test
