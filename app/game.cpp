@@ -19,13 +19,13 @@ Jeu::Jeu(Options options)
       renderer_(options.samples) {
     form_ = std::make_unique<TfPrincipale>(std::move(images_));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
-    engine::fitViewportToWindow(window_, form_->affichage3D);
+    engine::fitViewToWindow(window_, form_->vue);
 }
 
 Jeu::~Jeu() = default;
 
 void Jeu::executer(std::function<void()> onTimerEvent, std::function<void()> onPresent,
                    std::function<bool()> keepRunning) {
-    engine::runEventLoop({window_, form_->affichage3D, form_->minuterie(), renderer_, clock_,
+    engine::runEventLoop({window_, form_->vue, nullptr, form_->minuterie(), renderer_, clock_,
                           std::move(keepRunning), std::move(onTimerEvent), std::move(onPresent)});
 }

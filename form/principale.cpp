@@ -8,6 +8,10 @@ ImagesFormulaire ImagesFormulaire::charger(const std::filesystem::path& dossier)
 
 TfPrincipale::TfPrincipale(ImagesFormulaire images_) : images(std::move(images_)) {
     construireScene();
+    construireSurcouches();
+    // Measured once now so a machine without any usable font is told so at start, instead of
+    // showing a game without a word on it.
+    mesureTexte.lineHeight(lblIntroMessage->font());
 }
 
 TfPrincipale::~TfPrincipale() = default;
@@ -22,3 +26,12 @@ void TfPrincipale::aniCouleurContactFinish() {}
 void TfPrincipale::aniPrincipaleProcess() {}
 void TfPrincipale::aniTransitionProcess() {}
 void TfPrincipale::aniTransitionFinish() {}
+void TfPrincipale::panneauMessageClick() {}
+void TfPrincipale::btnReessayerClick() {}
+void TfPrincipale::actJouerExecute() {}
+void TfPrincipale::actSelectionnerNiveauExecute() {}
+void TfPrincipale::actStatistiquesExecute() {}
+void TfPrincipale::actQuitterExecute() {}
+void TfPrincipale::btnNiveau1Click(engine::ui::Control&) {}
+void TfPrincipale::btnRetourClick() {}
+void TfPrincipale::btnOKClick() {}

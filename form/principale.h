@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,15 @@
 #include "engine/scene/proxy_object.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/viewport3d.h"
+#include "engine/ui/action.h"
+#include "engine/ui/button.h"
+#include "engine/ui/freetype_text_measurer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/list_box.h"
+#include "engine/ui/shapes.h"
+#include "engine/ui/ui_root.h"
+#include "engine/view/overlaid_viewport.h"
 
 // The pictures the form loads with itself, from one folder.
 struct ImagesFormulaire {
@@ -80,6 +90,51 @@ class TfPrincipale {
     engine::FloatAnimation* aniTransition = nullptr;
     engine::DissolveEffect* DissolveTransitionEffect1 = nullptr;
 
+    // --- The overlays drawn over the viewport, and the window's surface that joins the two.
+    engine::ui::FreetypeTextMeasurer mesureTexte;
+    engine::ui::UiRoot surcouches{"affichage3D"};
+    engine::OverlaidViewport vue{affichage3D, surcouches, mesureTexte};
+    engine::ui::ActionList ActionList1;
+    engine::ui::Action* actJouer = nullptr;
+    engine::ui::Action* actSelectionnerNiveau = nullptr;
+    engine::ui::Action* actStatistiques = nullptr;
+    engine::ui::Action* actQuitter = nullptr;
+    engine::ui::Layout* layInfos = nullptr;
+    engine::ui::Layout* layVie = nullptr;
+    engine::ui::RoundRect* RoundRect1 = nullptr;
+    engine::ui::Circle* Circle1 = nullptr;
+    engine::ui::Circle* Circle2 = nullptr;
+    engine::ui::Circle* Circle3 = nullptr;
+    engine::ui::Circle* Circle4 = nullptr;
+    engine::ui::Circle* Circle5 = nullptr;
+    engine::ui::Label* lNomNiveau = nullptr;
+    engine::ui::Layout* layMessage = nullptr;
+    engine::ui::Rectangle* panneauMessage = nullptr;
+    engine::ui::Label* lMessage = nullptr;
+    engine::ui::Layout* layBandeau = nullptr;
+    engine::ui::Button* btnSuivant = nullptr;
+    engine::ui::Button* btnReessayer = nullptr;
+    engine::ui::Layout* layMenu = nullptr;
+    engine::ui::Rectangle* recMenu = nullptr;
+    engine::ui::Button* Button1 = nullptr;
+    engine::ui::Button* Button5 = nullptr;
+    engine::ui::Button* Button3 = nullptr;
+    engine::ui::Button* Button2 = nullptr;
+    engine::ui::Label* Label1 = nullptr;
+    engine::ui::Rectangle* recSelectionNiveau = nullptr;
+    engine::ui::Layout* layBoutonsHaut = nullptr;
+    engine::ui::Layout* layBoutonsBas = nullptr;
+    engine::ui::Layout* layRetour = nullptr;
+    engine::ui::Button* btnRetour = nullptr;
+    std::array<engine::ui::Button*, 10> btnNiveau{};  // btnNiveau1 ... btnNiveau10
+    engine::ui::Rectangle* recStatistiques = nullptr;
+    engine::ui::Button* btnOK = nullptr;
+    engine::ui::ListBox* lstStatistiques = nullptr;
+    engine::ui::Layout* layIntroMessage = nullptr;
+    engine::ui::Label* lblIntroMessage = nullptr;
+    engine::ui::Layout* layRebond = nullptr;
+    engine::ui::Label* lRebond = nullptr;
+
     // --- Play state.
     engine::Vec3 directionBalle{0.0f};
     engine::Vec3 ancreRaquette{0.0f};
@@ -95,7 +150,19 @@ class TfPrincipale {
     void aniTransitionProcess();
     void aniTransitionFinish();
 
+    // --- Handlers bound to the overlays.
+    void panneauMessageClick();
+    void btnReessayerClick();
+    void actJouerExecute();
+    void actSelectionnerNiveauExecute();
+    void actStatistiquesExecute();
+    void actQuitterExecute();
+    void btnNiveau1Click(engine::ui::Control& sender);
+    void btnRetourClick();
+    void btnOKClick();
+
   private:
+    void construireSurcouches();
     void construireScene();
     void construireMateriaux();
     void construireTunnel();

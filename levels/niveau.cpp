@@ -89,3 +89,40 @@ void TNiveauJeu::CreationNiveau9() {
 void TNiveauJeu::CreationNiveau10() {
     remplir(*this, catalogue::niveaux6a10[4]);
 }
+
+bool remplirNiveau(TNiveauJeu& niveau, int numero) {
+    switch (numero) {
+        case 1:
+            niveau.CreationNiveau();
+            return true;
+        case 2:
+            niveau.CreationNiveau2();
+            return true;
+        case 3:
+            niveau.CreationNiveau3();
+            return true;
+        case 4:
+            niveau.CreationNiveau4();
+            return true;
+        case 5:
+            niveau.CreationNiveau5();
+            return true;
+        case 6:
+            niveau.CreationNiveau6();
+            return true;
+        case 7:
+            niveau.CreationNiveau7();
+            return true;
+        case 8:
+            niveau.CreationNiveau8();
+            return true;
+        case 9:
+            niveau.CreationNiveau9();
+            return true;
+        case 10:
+            niveau.CreationNiveau10();
+            return true;
+        default:
+            return false;
+    }
+}

@@ -148,3 +148,7 @@ class TNiveauJeu {
 
     bool operator==(const TNiveauJeu&) const = default;
 };
+
+// Fills `niveau` with built-in level `numero` through its CreationNiveau operation. Any other
+// number fills nothing, leaves `niveau` as it is and answers false.
+bool remplirNiveau(TNiveauJeu& niveau, int numero);

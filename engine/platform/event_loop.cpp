@@ -39,6 +39,26 @@ void toPixels(Window& window, int x, int y, float& px, float& py) {
     py = static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
 }
 
+ui::Key keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_TAB:
+            return ui::Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return ui::Key::Enter;
+        case SDLK_SPACE:
+            return ui::Key::Space;
+        case SDLK_ESCAPE:
+            return ui::Key::Escape;
+        case SDLK_UP:
+            return ui::Key::Up;
+        case SDLK_DOWN:
+            return ui::Key::Down;
+        default:
+            return ui::Key::Other;
+    }
+}
+
 // Returns false when the window was asked to close.
 bool handle(const SDL_Event& event, LoopParts& parts) {
     float x = 0, y = 0;
@@ -47,25 +67,28 @@ bool handle(const SDL_Event& event, LoopParts& parts) {
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                fitViewportToWindow(parts.window, parts.viewport);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts.viewport.invalidate();
+                fitViewToWindow(parts.window, parts.view);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts.view.viewport().invalidate();
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             break;
         case SDL_MOUSEBUTTONDOWN: {
             toPixels(parts.window, event.button.x, event.button.y, x, y);
-            parts.viewport.pointerDown(x, y, buttonOf(event.button.button), shiftState());
+            parts.view.pointerDown(x, y, buttonOf(event.button.button), shiftState());
             break;
         }
         case SDL_MOUSEBUTTONUP: {
             toPixels(parts.window, event.button.x, event.button.y, x, y);
-            parts.viewport.pointerUp(x, y, buttonOf(event.button.button), shiftState());
+            parts.view.pointerUp(x, y, buttonOf(event.button.button), shiftState());
             break;
         }
         case SDL_MOUSEMOTION: {
             toPixels(parts.window, event.motion.x, event.motion.y, x, y);
-            parts.viewport.pointerMove(x, y, shiftState());
+            parts.view.pointerMove(x, y, shiftState());
             break;
         }
+        case SDL_KEYDOWN:
+            parts.view.keyDown(keyOf(event.key.keysym.sym), event.key.keysym.mod & KMOD_SHIFT);
+            break;
         default:
             break;
     }
@@ -74,10 +97,10 @@ bool handle(const SDL_Event& event, LoopParts& parts) {
 
 }  // namespace
 
-void fitViewportToWindow(Window& window, Viewport3D& viewport) {
+void fitViewToWindow(Window& window, OverlaidViewport& view) {
     int w = 0, h = 0;
     window.drawableSize(w, h);
-    viewport.setSize(w, h);
+    view.setSize(w, h);
 }
 
 void runEventLoop(LoopParts parts) {
@@ -108,10 +131,10 @@ void runEventLoop(LoopParts parts) {
         // Input alone repaints no faster than the timer would: the picture cannot change faster
         // than the game steps, and each paint costs a full frame on a software renderer.
         const bool due = stepped || now - lastPaint >= kInterval;
-        if (open && due && parts.keepRunning() && parts.viewport.needsPaint()) {
+        if (open && due && parts.keepRunning() && parts.view.needsPaint()) {
             stepped = false;
             lastPaint = now;
-            parts.viewport.paint(parts.renderer);
+            parts.view.paint(parts.renderer, parts.canvas);
             parts.window.present();
             if (parts.onPresent) parts.onPresent();
         }

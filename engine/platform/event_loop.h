@@ -6,14 +6,16 @@
 #include "engine/anim/clock.h"
 #include "engine/platform/window.h"
 #include "engine/scene/renderer.h"
-#include "engine/scene/viewport3d.h"
+#include "engine/ui/canvas.h"
+#include "engine/view/overlaid_viewport.h"
 
 namespace engine {
 
 // What the loop drives and where it reports.
 struct LoopParts {
     Window& window;
-    Viewport3D& viewport;
+    OverlaidViewport& view;
+    ui::Canvas* canvas;  // where the overlays are drawn; null draws the 3D scene alone
     AnimationTimer& timer;
     Renderer& renderer;
     const Clock& clock;
@@ -27,7 +29,7 @@ struct LoopParts {
 // an input event, whichever comes first, and paints only when something changed.
 void runEventLoop(LoopParts parts);
 
-// Fits the viewport to the window's drawable area.
-void fitViewportToWindow(Window& window, Viewport3D& viewport);
+// Fits the viewport and its overlays to the window's drawable area.
+void fitViewToWindow(Window& window, OverlaidViewport& view);
 
 }  // namespace engine

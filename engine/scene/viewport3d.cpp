@@ -73,12 +73,13 @@ FrameSetup Viewport3D::frameSetup() const {
     return frame;
 }
 
-void Viewport3D::paint(Renderer& renderer) {
+void Viewport3D::paint(Renderer& renderer, const std::function<void()>& overlays) {
     const FrameSetup frame = frameSetup();
     renderer.beginFrame(frame);
     RenderContext context{renderer, frame};
     needsPaint_ = false;  // changes made by render callbacks ask for the next paint
     drawChildren(scene_, context);
+    if (overlays) overlays();
     renderer.endFrame(dissolve_);
 }
 

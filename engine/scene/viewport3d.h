@@ -45,8 +45,9 @@ class Viewport3D : public AnimationHost, private SceneObserver {
     DissolveEffect& dissolve() { return dissolve_; }
     const DissolveEffect& dissolve() const { return dissolve_; }
 
-    // Draws the scene in the drawing order, running the render callbacks.
-    void paint(Renderer& renderer);
+    // Draws the scene in the drawing order, running the render callbacks, then whatever
+    // `overlays` draws on top, before the frame is finished (so the dissolve covers both).
+    void paint(Renderer& renderer, const std::function<void()>& overlays = {});
     FrameSetup frameSetup() const;
 
     // Something drawn changed since the last paint.

@@ -1,8 +1,7 @@
 #pragma once
 
-// The game's overlay tree as the tests need it: every overlay control with its kind, parent,
-// alignment, margins, stored size and position, tab order and visibility at load, built from
-// one table into a 640 x 360 UiRoot, plus the visibility changes that make each screen.
+// The game's overlay tree, built by the form's own builder into a 640 x 360 UiRoot, with every
+// click recorded instead of handled, plus the visibility changes that make each screen.
 
 #include <string>
 #include <string_view>
@@ -39,9 +38,7 @@ class OverlayTree {
     engine::ui::UiRoot ui{"affichage3D"};
 
   private:
-    void build();
-    void setTexts();
-    void bindActions();
+    void recordClicks(engine::ui::Control& control);
     void showOnly(std::initializer_list<std::string_view> overlays);
 };
 

@@ -120,3 +120,9 @@ JsonWriter& JsonWriter::vec3(float x, float y, float z) {
     value(x).value(y).value(z);
     return endArray();
 }
+
+std::string hexArgb(std::uint32_t argb) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", argb);
+    return text;
+}

@@ -29,3 +29,6 @@ class JsonWriter {
     std::string out_;
     bool needComma_ = false;
 };
+
+// A colour as the protocol writes it: "AARRGGBB".
+std::string hexArgb(std::uint32_t argb);

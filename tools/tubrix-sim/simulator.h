@@ -34,14 +34,36 @@ class Simulateur {
 
   private:
     struct Offscreen;
+    using Mots = std::vector<std::string>;
+    using Commande = void (Simulateur::*)(const Mots&, std::ostream&);
+    struct EntreeCommande {
+        const char* nom;
+        Commande executer;
+    };
+    static const EntreeCommande kCommandes[];
 
+    // Time and the window (simulator.cpp).
     void tick(int events);
+    void cmdTick(const Mots& m, std::ostream& out);
+    void cmdWait(const Mots& m, std::ostream& out);
+    void cmdResize(const Mots& m, std::ostream& out);
+    // The pointer (pointer_commands.cpp).
+    void cmdClick(const Mots& m, std::ostream& out);
+    void cmdPress(const Mots& m, std::ostream& out);
+    void cmdMove(const Mots& m, std::ostream& out);
+    void cmdRelease(const Mots& m, std::ostream& out);
+    void cliquerNom(const std::string& nom);
+    // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
+    void cmdState(const Mots& m, std::ostream& out);
+    void cmdLayout(const Mots& m, std::ostream& out);
+    void cmdLevel(const Mots& m, std::ostream& out);
+    void cmdScreenshot(const Mots& m, std::ostream& out);
     std::string etat();
-    void capture(const std::filesystem::path& file);
 
     OptionsSimulateur options_;
     engine::ManualClock clock_;
     engine::NullRenderer nullRenderer_;
     std::unique_ptr<TfPrincipale> form_;
     std::unique_ptr<Offscreen> offscreen_;
+    std::string ligneCourante_;  // the whole line, for commands that take a file name
 };

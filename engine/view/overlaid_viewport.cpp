@@ -1,0 +1,52 @@
+#include "engine/view/overlaid_viewport.h"
+
+namespace engine {
+
+OverlaidViewport::OverlaidViewport(Viewport3D& viewport, ui::UiRoot& overlays,
+                                   const ui::TextMeasurer& measurer)
+    : viewport_(viewport), overlays_(overlays), measurer_(measurer) {
+    overlays_.onChanged = [this] { viewport_.invalidate(); };
+    overlays_.setSize(static_cast<float>(viewport.width()), static_cast<float>(viewport.height()));
+}
+
+void OverlaidViewport::setSize(int width, int height) {
+    viewport_.setSize(width, height);
+    overlays_.setSize(static_cast<float>(width), static_cast<float>(height));
+    viewport_.invalidate();
+}
+
+void OverlaidViewport::pointerDown(float x, float y, MouseButton button, ShiftState shift) {
+    // Controls react to the main button only; any press they do not take belongs to the scene.
+    pressTakenBy2D_ = button == MouseButton::Left && overlays_.pointerDown({x, y});
+    if (!pressTakenBy2D_) viewport_.pointerDown(x, y, button, shift);
+}
+
+void OverlaidViewport::pointerMove(float x, float y, ShiftState shift) {
+    // Hovering follows the pointer over the controls whatever the scene does with the move.
+    const bool over2D = overlays_.pointerMove({x, y});
+    if (!pressTakenBy2D_ && !(over2D && !viewport_.captured())) viewport_.pointerMove(x, y, shift);
+}
+
+void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftState shift) {
+    if (button == MouseButton::Left && pressTakenBy2D_) {
+        pressTakenBy2D_ = false;
+        overlays_.pointerUp({x, y});
+        return;
+    }
+    viewport_.pointerUp(x, y, button, shift);
+}
+
+void OverlaidViewport::keyDown(ui::Key key, bool shift) {
+    overlays_.keyDown(key, shift);
+}
+
+void OverlaidViewport::paint(Renderer& renderer, ui::Canvas* canvas) {
+    if (!canvas) {
+        viewport_.paint(renderer);
+        overlays_.root().ensureLayout();
+        return;
+    }
+    viewport_.paint(renderer, [&] { overlays_.paint(*canvas, measurer_); });
+}
+
+}  // namespace engine

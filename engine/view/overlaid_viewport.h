@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/viewport3d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_measurer.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+
+// A 3D viewport with 2D controls drawn over it, as the player sees them: one surface that
+// takes the pointer and the keys and paints itself. The pointer goes to the topmost control
+// that takes it, and only when none does, to the 3D scene beneath.
+class OverlaidViewport {
+  public:
+    // Both must outlive this; the overlays repaint the viewport when they change.
+    OverlaidViewport(Viewport3D& viewport, ui::UiRoot& overlays, const ui::TextMeasurer& measurer);
+
+    Viewport3D& viewport() { return viewport_; }
+    ui::UiRoot& overlays() { return overlays_; }
+
+    void setSize(int width, int height);
+    void pointerDown(float x, float y, MouseButton button, ShiftState shift);
+    void pointerMove(float x, float y, ShiftState shift);
+    void pointerUp(float x, float y, MouseButton button, ShiftState shift);
+    void keyDown(ui::Key key, bool shift);
+
+    bool needsPaint() const { return viewport_.needsPaint(); }
+    // Without a canvas (the null renderer) the overlays are laid out but not drawn.
+    void paint(Renderer& renderer, ui::Canvas* canvas);
+
+  private:
+    Viewport3D& viewport_;
+    ui::UiRoot& overlays_;
+    const ui::TextMeasurer& measurer_;
+    // Which layer took the press, so the move and the release of a drag stay with it.
+    bool pressTakenBy2D_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// The pointer as a player moves it: every command goes through the window's own routing, the
+// overlays first and the 3D scene beneath.
+
+#include "tools/tubrix-sim/arguments.h"
+#include "tools/tubrix-sim/simulator.h"
+
+using namespace sim;
+
+namespace {
+
+engine::MouseButton bouton(const std::vector<std::string>& m, std::size_t index) {
+    if (m.size() <= index || m[index] == "left") return engine::MouseButton::Left;
+    if (m[index] == "right") return engine::MouseButton::Right;
+    throw ErreurLigne("the button must be left or right, not \"" + m[index] + "\"");
+}
+
+// The buttons held during a move, as the shift state reports them.
+engine::ShiftState tenus(const std::vector<std::string>& m) {
+    engine::ShiftState state;
+    const std::string held = m.size() > 3 ? m[3] : "left";
+    if (held == "left")
+        state.left = true;
+    else if (held == "right")
+        state.right = true;
+    else if (held != "none")
+        throw ErreurLigne("the button held must be left, right or none, not \"" + held + "\"");
+    return state;
+}
+
+float coordonnee(const std::string& texte, const char* quoi) {
+    return static_cast<float>(reel(texte, -1e6, 1e6, quoi));
+}
+
+}  // namespace
+
+void Simulateur::cmdClick(const Mots& m, std::ostream&) {
+    arguments(m, 1, 2, "click NAME | click X Y");
+    if (m.size() == 2) return cliquerNom(m[1]);
+    const float x = coordonnee(m[1], "click X"), y = coordonnee(m[2], "click Y");
+    engine::ShiftState held;
+    held.left = true;
+    form_->vue.pointerDown(x, y, engine::MouseButton::Left, held);
+    form_->vue.pointerUp(x, y, engine::MouseButton::Left, {});
+}
+
+void Simulateur::cliquerNom(const std::string& nom) {
+    TfPrincipale& f = *form_;
+    if (nom == "affichage3D") {
+        if (f.affichage3D.onClick) f.affichage3D.onClick();
+        return;
+    }
+    if (nom == "lIntro") {
+        if (!f.lIntro->visible() || !f.dmyIntro->visible()) throw ErreurLigne("lIntro is hidden");
+        if (f.lIntro->onClick) f.lIntro->onClick(*f.lIntro);
+        return;
+    }
+    engine::ui::Control* control = f.surcouches.root().findByName(nom);
+    if (!control) throw ErreurLigne("no control named \"" + nom + "\"");
+    if (!control->visibleInTree()) throw ErreurLigne("\"" + nom + "\" is hidden");
+    const engine::Vec2 centre = control->absoluteRect().centre();
+    engine::ShiftState held;
+    held.left = true;
+    f.vue.pointerDown(centre.x, centre.y, engine::MouseButton::Left, held);
+    f.vue.pointerUp(centre.x, centre.y, engine::MouseButton::Left, {});
+}
+
+void Simulateur::cmdPress(const Mots& m, std::ostream&) {
+    arguments(m, 2, 3, "press X Y [left|right]");
+    engine::ShiftState held;
+    const engine::MouseButton b = bouton(m, 3);
+    (b == engine::MouseButton::Left ? held.left : held.right) = true;
+    form_->vue.pointerDown(coordonnee(m[1], "press X"), coordonnee(m[2], "press Y"), b, held);
+}
+
+void Simulateur::cmdMove(const Mots& m, std::ostream&) {
+    arguments(m, 2, 3, "move X Y [left|right|none]");
+    form_->vue.pointerMove(coordonnee(m[1], "move X"), coordonnee(m[2], "move Y"), tenus(m));
+}
+
+void Simulateur::cmdRelease(const Mots& m, std::ostream&) {
+    arguments(m, 2, 3, "release X Y [left|right]");
+    form_->vue.pointerUp(coordonnee(m[1], "release X"), coordonnee(m[2], "release Y"), bouton(m, 3),
+                         {});
+}

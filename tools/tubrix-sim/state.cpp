@@ -1,0 +1,86 @@
+// The state object: what a script can read of the game at any moment.
+
+#include "tools/tubrix-sim/json_writer.h"
+#include "tools/tubrix-sim/simulator.h"
+
+namespace {
+
+void vec(JsonWriter& j, engine::Vec3 v) {
+    j.vec3(v.x, v.y, v.z);
+}
+
+void ecrireVisibles(JsonWriter& j, TfPrincipale& f) {
+    const std::pair<const char*, bool> objets[] = {
+        {"dmyScene", f.dmyScene->visible()},
+        {"dmyIntro", f.dmyIntro->visible()},
+        {"raquetteJoueur", f.raquetteJoueur->visible()},
+        {"lumiereIntro", f.lumiereIntro->visible()},
+        {"lumiereNiveau", f.lumiereNiveau->visible()},
+        {"layInfos", f.layInfos->visible()},
+        {"layMessage", f.layMessage->visible()},
+        {"layMenu", f.layMenu->visible()},
+        {"layIntroMessage", f.layIntroMessage->visible()},
+        {"layRebond", f.layRebond->visible()},
+        {"recSelectionNiveau", f.recSelectionNiveau->visible()},
+        {"recStatistiques", f.recStatistiques->visible()},
+    };
+    j.key("visible").beginArray();
+    for (const auto& [nom, montre] : objets)
+        if (montre) j.value(nom);
+    j.endArray();
+}
+
+void ecrireSurcouches(JsonWriter& j, TfPrincipale& f) {
+    j.key("vies").beginArray();
+    for (const engine::ui::Circle* c : {f.Circle1, f.Circle2, f.Circle3, f.Circle4, f.Circle5})
+        j.value(c->visible());
+    j.endArray();
+    j.key("lMessage").value(f.lMessage->text());
+    j.key("lRebond").value(f.lRebond->text());
+    j.key("lNomNiveau").value(f.lNomNiveau->text());
+    j.key("lstStatistiques").beginArray();
+    for (const std::string& item : f.lstStatistiques->items()) j.value(item);
+    j.endArray();
+    j.key("niveauxActifs").beginArray();
+    for (const engine::ui::Button* bouton : f.btnNiveau)
+        if (bouton->enabled()) j.value(bouton->tag);
+    j.endArray();
+}
+
+void ecrireJeu(JsonWriter& j, TfPrincipale& f) {
+    j.key("raquette").beginObject();
+    j.key("position"), vec(j, f.raquetteJoueur->position());
+    j.key("size"), vec(j, f.raquetteJoueur->size());
+    j.key("color").value(hexArgb(f.raquetteJoueur->color()));
+    j.endObject();
+    j.key("ancreRaquette"), vec(j, f.ancreRaquette);
+    j.key("balle"), vec(j, f.Balle->position());
+    j.key("directionBalle"), vec(j, f.directionBalle);
+    j.key("ombre"), vec(j, f.ombre->position());
+    j.key("joueur"), vec(j, f.dmyJoueur->position());
+}
+
+}  // namespace
+
+std::string Simulateur::etat() {
+    TfPrincipale& f = *form_;
+    JsonWriter j;
+    j.beginObject().key("state").beginObject();
+    j.key("t").value(clock_.now());
+    j.key("tick").value(f.aniPrincipale->running());
+    j.key("transition").beginObject();
+    j.key("running").value(f.aniTransition->running());
+    j.key("enabled").value(f.DissolveTransitionEffect1->enabled);
+    j.key("progress").value(f.DissolveTransitionEffect1->progress());
+    j.endObject();
+    ecrireJeu(j, f);
+    j.key("intro").beginObject();
+    j.key("scale"), vec(j, f.lIntro->scale());
+    j.key("rotation"), vec(j, f.lIntro->rotationAngle());
+    j.endObject();
+    j.key("usingDesignCamera").value(f.affichage3D.usingDesignCamera());
+    ecrireVisibles(j, f);
+    ecrireSurcouches(j, f);
+    j.endObject().endObject();
+    return j.str();
+}
