@@ -20,12 +20,16 @@ Jeu::Jeu(Options options)
     form_ = std::make_unique<TfPrincipale>(std::move(images_));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     engine::fitViewToWindow(window_, form_->vue);
+    form_->FormShow();
 }
 
 Jeu::~Jeu() = default;
 
 void Jeu::executer(std::function<void()> onTimerEvent, std::function<void()> onPresent,
                    std::function<bool()> keepRunning) {
+    auto ouverte = [this, keepRunning = std::move(keepRunning)] {
+        return !form_->fermee() && keepRunning();
+    };
     engine::runEventLoop({window_, form_->vue, nullptr, form_->minuterie(), renderer_, clock_,
-                          std::move(keepRunning), std::move(onTimerEvent), std::move(onPresent)});
+                          std::move(ouverte), std::move(onTimerEvent), std::move(onPresent)});
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/animation_timer.h"
 #include "engine/anim/color_key_animation.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
+#include "levels/niveau.h"
 
 // The pictures the form loads with itself, from one folder.
 struct ImagesFormulaire {
@@ -135,9 +139,27 @@ class TfPrincipale {
     engine::ui::Layout* layRebond = nullptr;
     engine::ui::Label* lRebond = nullptr;
 
+    // --- Game fields.
+    TEtatJeu jeu = ejIntro;
+    std::unique_ptr<TNiveauJeu> niveauJeu;  // refilled in place for every level
+    std::int32_t nbVie = 0;
+    std::int32_t nbViePerdue = 0;  // since the level (or its replay) began
+    std::int32_t nbRebond = 0;
+    std::int32_t numNiveau = 0;  // from the won tick on, already the next level's number
+    bool gagne = false;
+    std::string nomFichierStat;
+    std::unique_ptr<std::vector<std::string>> Statistiques;
+
     // --- Play state.
     engine::Vec3 directionBalle{0.0f};
     engine::Vec3 ancreRaquette{0.0f};
+
+    // --- The form's life: created (by the constructor), shown, destroyed (by the destructor).
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    // Set by "Quitter": the window closes and the program ends.
+    bool fermee() const { return fermee_; }
 
     // --- Handlers bound to the scene.
     void affichage3DClick();
@@ -162,6 +184,23 @@ class TfPrincipale {
     void btnOKClick();
 
   private:
+    // The game flow.
+    void AnimerIntro();
+    void AnimerMenu();
+    void MettreAJourAffichage();
+    void AfficherMessage(const std::string& texte);
+    void AfficherVies();
+    void tickGagne();
+    void LancerPartie(std::int32_t niveau);
+    // Level staging, play and results.
+    void ConstruireNiveau(std::int32_t niveau);
+    void PlacerNiveau();
+    void AvancerJeu();
+    void ChargerResultats();
+    bool EnregistrerResultat();
+
+    bool fermee_ = false;
+
     void construireSurcouches();
     void construireScene();
     void construireMateriaux();

@@ -34,6 +34,7 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
 Simulateur::Simulateur(ImagesFormulaire images, OptionsSimulateur options)
     : options_(std::move(options)), form_(std::make_unique<TfPrincipale>(std::move(images))) {
     form_->vue.setSize(options_.largeur, options_.hauteur);
+    form_->FormShow();
 }
 
 Simulateur::~Simulateur() {

@@ -60,6 +60,41 @@ void ecrireJeu(JsonWriter& j, TfPrincipale& f) {
     j.key("joueur"), vec(j, f.dmyJoueur->position());
 }
 
+const char* nomEtat(TEtatJeu jeu) {
+    switch (jeu) {
+        case ejIntro:
+            return "ejIntro";
+        case ejJeu:
+            return "ejJeu";
+        case ejPerdu:
+            return "ejPerdu";
+        case ejGagne:
+            return "ejGagne";
+        case ejMenu:
+            return "ejMenu";
+        case ejFinJeu:
+            return "ejFinJeu";
+    }
+    return "?";
+}
+
+void ecrireChamps(JsonWriter& j, TfPrincipale& f) {
+    j.key("jeu").value(nomEtat(f.jeu));
+    j.key("nbVie").value(static_cast<int>(f.nbVie));
+    j.key("nbViePerdue").value(static_cast<int>(f.nbViePerdue));
+    j.key("nbRebond").value(static_cast<int>(f.nbRebond));
+    j.key("numNiveau").value(static_cast<int>(f.numNiveau));
+    j.key("gagne").value(f.gagne);
+}
+
+void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
+    j.key("statistiques").beginArray();
+    if (f.Statistiques)
+        for (const std::string& entree : *f.Statistiques) j.value(entree);
+    j.endArray();
+    j.key("resultsFile").value(f.nomFichierStat);
+}
+
 }  // namespace
 
 std::string Simulateur::etat() {
@@ -67,6 +102,7 @@ std::string Simulateur::etat() {
     JsonWriter j;
     j.beginObject().key("state").beginObject();
     j.key("t").value(clock_.now());
+    ecrireChamps(j, f);
     j.key("tick").value(f.aniPrincipale->running());
     j.key("transition").beginObject();
     j.key("running").value(f.aniTransition->running());
@@ -81,6 +117,7 @@ std::string Simulateur::etat() {
     j.key("usingDesignCamera").value(f.affichage3D.usingDesignCamera());
     ecrireVisibles(j, f);
     ecrireSurcouches(j, f);
+    ecrireResultats(j, f);
     j.endObject().endObject();
     return j.str();
 }

@@ -1,0 +1,73 @@
+// What each game state shows: scene parts, camera, lights and overlays, and the lives bar.
+
+#include <array>
+#include <functional>
+
+#include "form/principale.h"
+
+namespace {
+
+// What a state does to one object: show it, hide it, or leave it as it is.
+enum Vis : std::uint8_t { Montre, Cache, Garde };
+
+// Columns in the order of TEtatJeu: ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu.
+using Colonnes = std::array<Vis, 6>;
+constexpr Colonnes kScene{Cache, Montre, Garde, Garde, Cache, Garde};
+constexpr Colonnes kMenu{Cache, Cache, Garde, Garde, Montre, Garde};
+constexpr Colonnes kMessage{Cache, Cache, Montre, Montre, Cache, Garde};
+constexpr Colonnes kIntro{Montre, Cache, Garde, Garde, Montre, Garde};
+constexpr Colonnes kRaquette{Cache, Montre, Garde, Garde, Cache, Garde};
+constexpr Colonnes kInfos{Cache, Montre, Garde, Garde, Cache, Garde};
+constexpr Colonnes kIndication{Montre, Cache, Garde, Garde, Cache, Garde};
+constexpr Colonnes kLumiereIntro{Montre, Cache, Garde, Garde, Montre, Garde};
+constexpr Colonnes kLumiereNiveau{Cache, Montre, Garde, Garde, Cache, Garde};
+constexpr Colonnes kRebond{Cache, Montre, Garde, Garde, Cache, Garde};
+constexpr Colonnes kSelection{Garde, Cache, Garde, Garde, Garde, Garde};
+
+// Which circles show for 0 to 5 lives: the bar fills from its right end.
+constexpr std::array<std::array<bool, 5>, 6> kVies{{
+    {false, false, false, false, false},
+    {false, false, false, false, true},
+    {false, false, false, true, true},
+    {false, false, true, true, true},
+    {false, true, true, true, true},
+    {true, true, true, true, true},
+}};
+
+}  // namespace
+
+void TfPrincipale::MettreAJourAffichage() {
+    auto appliquer = [this](const Colonnes& colonnes, const std::function<void(bool)>& montrer) {
+        const Vis v = colonnes[jeu];
+        if (v != Garde) montrer(v == Montre);
+    };
+    // The camera follows the tunnel: only a change of dmyScene switches it, so a state that
+    // leaves the tunnel as it is leaves the camera too.
+    appliquer(kScene, [this](bool montre) {
+        if (montre == dmyScene->visible()) return;
+        dmyScene->setVisible(montre);
+        affichage3D.setUsingDesignCamera(!montre);
+    });
+    appliquer(kMenu, [this](bool m) { layMenu->setVisible(m); });
+    appliquer(kMessage, [this](bool m) { layMessage->setVisible(m); });
+    appliquer(kIntro, [this](bool m) { dmyIntro->setVisible(m); });
+    appliquer(kRaquette, [this](bool m) { raquetteJoueur->setVisible(m); });
+    appliquer(kInfos, [this](bool m) { layInfos->setVisible(m); });
+    appliquer(kIndication, [this](bool m) { layIntroMessage->setVisible(m); });
+    appliquer(kLumiereIntro, [this](bool m) {
+        lumiereIntro->setVisible(m);
+        lumiereIntro->setEnabled(m);
+    });
+    appliquer(kLumiereNiveau, [this](bool m) {
+        lumiereNiveau->setVisible(m);
+        lumiereNiveau->setEnabled(m);
+    });
+    appliquer(kRebond, [this](bool m) { layRebond->setVisible(m); });
+    appliquer(kSelection, [this](bool m) { recSelectionNiveau->setVisible(m); });
+}
+
+void TfPrincipale::AfficherVies() {
+    if (nbVie < 0 || nbVie > 5) return;
+    const std::array<engine::ui::Circle*, 5> cercles{Circle1, Circle2, Circle3, Circle4, Circle5};
+    for (std::size_t i = 0; i < cercles.size(); ++i) cercles[i]->setVisible(kVies[nbVie][i]);
+}

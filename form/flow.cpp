@@ -1,0 +1,172 @@
+// The game flow: the form's life, the frame tick and its dispatch, the intro and menu ticks,
+// the messages, starting, continuing and replaying a level, and the dissolve.
+//
+// Starting a running tick runs one tick inside the caller, stopping it runs a last one: the
+// order of the steps around Start and Stop below is part of the game.
+
+#include "form/principale.h"
+
+namespace {
+constexpr const char* kPerdu = "Perdu :(";
+constexpr const char* kGagne = "Gagné :)";
+constexpr const char* kParfait = "Parfait !";
+constexpr const char* kRecord = "Record !";
+constexpr const char* kFelicitations = "Félicitations !";
+}  // namespace
+
+void TfPrincipale::FormCreate() {
+    jeu = ejIntro;
+    raquetteJoueur->autoCapture = true;
+    niveauJeu = std::make_unique<TNiveauJeu>();
+    Statistiques = std::make_unique<std::vector<std::string>>();
+    ChargerResultats();
+}
+
+void TfPrincipale::FormShow() {
+    aniPrincipale->start();
+}
+
+void TfPrincipale::FormDestroy() {
+    niveauJeu.reset();
+    Statistiques.reset();
+}
+
+void TfPrincipale::aniPrincipaleProcess() {
+    switch (jeu) {
+        case ejIntro:
+            AnimerIntro();
+            break;
+        case ejJeu:
+            AvancerJeu();
+            break;
+        case ejPerdu:
+            AfficherMessage(kPerdu);
+            break;
+        case ejGagne:
+            tickGagne();
+            break;
+        case ejMenu:
+            AnimerMenu();
+            break;
+        case ejFinJeu:
+            AfficherMessage(kFelicitations);
+            break;
+    }
+}
+
+void TfPrincipale::AnimerIntro() {
+    MettreAJourAffichage();
+    const engine::Vec3 echelle = lIntro->scale();
+    if (echelle.x < 2) {
+        // Summed in double and stored as single, so the title stops at 2.0099986 after 191
+        // ticks.
+        auto grandi = [](float v) { return static_cast<float>(static_cast<double>(v) + 0.01); };
+        lIntro->setScale({grandi(echelle.x), grandi(echelle.y), grandi(echelle.z)});
+    } else {
+        lIntro->setRotationAngleX(lIntro->rotationAngle().x + 1);
+    }
+}
+
+void TfPrincipale::AnimerMenu() {
+    MettreAJourAffichage();
+    const engine::ui::Control& vue = surcouches.root();
+    recMenu->setY((vue.height() - recMenu->height()) / 2);
+    recMenu->setX((vue.width() - recMenu->width()) / 2);
+    lIntro->setScale({2, 2, 2});
+    lIntro->setRotationAngleX(lIntro->rotationAngle().x + 1);
+}
+
+void TfPrincipale::AfficherMessage(const std::string& texte) {
+    MettreAJourAffichage();
+    aniPrincipale->stopAtCurrent();
+    lMessage->setText(texte);
+}
+
+void TfPrincipale::tickGagne() {
+    const bool record = EnregistrerResultat();
+    std::string texte = kGagne;
+    if (nbViePerdue == 0) texte += std::string(" ") + kParfait;
+    if (record) texte += std::string("\r") + kRecord;
+    AfficherMessage(texte);
+    gagne = true;
+    nbRebond = 0;
+    nbViePerdue = 0;
+    lRebond->setText("0");
+    numNiveau = numNiveau + 1;
+}
+
+void TfPrincipale::LancerPartie(std::int32_t niveau) {
+    jeu = ejJeu;
+    nbVie = 5;
+    nbViePerdue = 0;
+    MettreAJourAffichage();
+    AfficherVies();
+    PlacerNiveau();
+    DissolveTransitionEffect1->setProgress(100);
+    numNiveau = niveau;
+    nbRebond = 0;
+    lRebond->setText("0");
+    gagne = false;
+    ConstruireNiveau(numNiveau);
+    aniPrincipale->stop();  // the last tick it delivers is the level's first play step
+    aniTransition->start();
+}
+
+void TfPrincipale::aniTransitionProcess() {
+    DissolveTransitionEffect1->enabled = true;
+    DissolveTransitionEffect1->setProgress(DissolveTransitionEffect1->progress() - 1);
+    affichage3D.invalidate();
+}
+
+void TfPrincipale::aniTransitionFinish() {
+    DissolveTransitionEffect1->enabled = false;
+    affichage3D.invalidate();
+    aniPrincipale->start();
+}
+
+void TfPrincipale::affichage3DClick() {
+    if (jeu == ejIntro) jeu = ejMenu;
+}
+
+void TfPrincipale::actJouerExecute() {
+    LancerPartie(1);
+}
+
+void TfPrincipale::actQuitterExecute() {
+    fermee_ = true;
+}
+
+void TfPrincipale::panneauMessageClick() {
+    if (gagne && numNiveau <= niveauJeu->NbNiveau()) {
+        jeu = ejJeu;
+        gagne = false;
+        ConstruireNiveau(numNiveau);
+    } else if (gagne) {
+        jeu = ejFinJeu;
+        gagne = false;
+    } else {
+        jeu = ejMenu;
+    }
+    aniPrincipale->start();
+}
+
+void TfPrincipale::btnReessayerClick() {
+    if (gagne) {
+        numNiveau = numNiveau - 1;
+        gagne = false;
+    } else {
+        nbVie = 5;
+        // Under the final message the number has gone past the last level; the last level is
+        // the one the player can mean.
+        if (numNiveau > niveauJeu->NbNiveau()) numNiveau = niveauJeu->NbNiveau();
+    }
+    jeu = ejJeu;
+    ConstruireNiveau(numNiveau);
+    nbViePerdue = 0;
+    MettreAJourAffichage();
+    AfficherVies();
+    nbRebond = 0;
+    lRebond->setText("0");
+    PlacerNiveau();
+    aniPrincipale->start();
+}
