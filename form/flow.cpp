@@ -83,6 +83,7 @@ void TfPrincipale::AfficherMessage(const std::string& texte) {
 }
 
 void TfPrincipale::tickGagne() {
+    terminerRebondEnCours();
     const bool record = EnregistrerResultat();
     std::string texte = kGagne;
     if (nbViePerdue == 0) texte += std::string(" ") + kParfait;

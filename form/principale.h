@@ -167,6 +167,7 @@ class TfPrincipale {
     void raquetteJoueurMouseMove(engine::Node& sender, const engine::PointerEvent& event);
     void raquetteJoueurMouseUp(engine::Node& sender, const engine::PointerEvent& event);
     void ObstacleRender(engine::Node& sender, engine::RenderContext& context);
+    void BonusRender(engine::Node& sender, engine::RenderContext& context);
     void aniCouleurContactFinish();
     void aniPrincipaleProcess();
     void aniTransitionProcess();
@@ -184,6 +185,9 @@ class TfPrincipale {
     void btnOKClick();
 
   private:
+    // Tests reach the private operations through this one accessor (tests/form/acces_test.h).
+    friend struct AccesTest;
+
     // The game flow.
     void AnimerIntro();
     void AnimerMenu();
@@ -195,11 +199,20 @@ class TfPrincipale {
     // Level staging, play and results.
     void ConstruireNiveau(std::int32_t niveau);
     void PlacerNiveau();
+    void retirerInstances();
+    void ajouterBonus(const TBonusInfo& bonus);
+    void ajouterObstacle(const TObstacle& obstacle);
     void AvancerJeu();
+    void perdreVie();
+    void DeplacerBalle();
+    engine::Vec3 TailleObjet(const engine::Node* objet) const;
+    bool toucheBalle(const engine::Node& objet) const;
+    void terminerRebondEnCours();
     void ChargerResultats();
     bool EnregistrerResultat();
 
     bool fermee_ = false;
+    bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
 
     void construireSurcouches();
     void construireScene();

@@ -1,7 +1,95 @@
-// Level staging: placing a level's instances and start values into the scene.
+// Level staging: the level's obstacles and bonuses as instances inside the tunnel, and its
+// start values placed into the scene.
 
 #include "form/principale.h"
 
-// Stand-ins until the staging is built.
-void TfPrincipale::ConstruireNiveau(std::int32_t) {}
-void TfPrincipale::PlacerNiveau() {}
+namespace {
+
+// Bonus instances all have this size, whatever their model's.
+constexpr float kTailleBonus = 0.2f;
+
+engine::Vec3 enVec(TPoint3D p) {
+    return {p.x, p.y, p.z};
+}
+
+}  // namespace
+
+void TfPrincipale::ConstruireNiveau(std::int32_t niveau) {
+    retirerInstances();
+    remplirNiveau(*niveauJeu, niveau);  // any other number keeps what the level holds
+    PlacerNiveau();
+    for (const TBonusInfo& bonus : niveauJeu->fBonusInfo) ajouterBonus(bonus);
+    for (const TObstacle& obstacle : niveauJeu->fNiveau) ajouterObstacle(obstacle);
+}
+
+void TfPrincipale::retirerInstances() {
+    const auto& enfants = zoneJeu->children();
+    for (std::size_t i = enfants.size(); i-- > 0;) {
+        if (dynamic_cast<engine::ProxyObject*>(enfants[i].get()))
+            zoneJeu->detach(*enfants[i]);  // destroyed with its animation on leaving
+    }
+}
+
+void TfPrincipale::ajouterBonus(const TBonusInfo& bonus) {
+    struct Modele {
+        engine::Shape3D* source;
+        int tag;
+    };
+    const Modele modeles[] = {
+        {modeleBonusAgrandir, 2}, {modeleBonusReduire, 3}, {modeleBonusVie, 4}};
+    const Modele& modele = modeles[bonus.TypeBonus()];
+    auto& instance = zoneJeu->add<engine::ProxyObject>();
+    instance.setSourceObject(modele.source);
+    instance.tag = modele.tag;
+    instance.setPositionX(bonus.X());
+    instance.setPositionY(bonus.Y());
+    instance.setPositionZ(bonus.Z());
+    instance.setHeight(kTailleBonus);
+    instance.setWidth(kTailleBonus);
+    instance.setDepth(kTailleBonus);
+    instance.onRender = [this](auto& s, auto& c) { BonusRender(s, c); };
+    instance.hitTest = false;
+}
+
+void TfPrincipale::ajouterObstacle(const TObstacle& obstacle) {
+    auto& instance = zoneJeu->add<engine::ProxyObject>();
+    instance.setSourceObject(modeleObstacle);
+    instance.setPositionX(obstacle.X());
+    instance.setPositionY(obstacle.Y());
+    instance.setPositionZ(obstacle.Z());
+    instance.setHeight(obstacle.Hauteur());
+    instance.setWidth(obstacle.Largeur());
+    instance.setDepth(obstacle.Profondeur());
+    instance.onRender = [this](auto& s, auto& c) { ObstacleRender(s, c); };
+    instance.hitTest = false;
+    if (obstacle.Animation() == aoAucune) return;
+
+    const bool horizontal = obstacle.Animation() == aoHorizontal;
+    auto& va = instance.addAnimation<engine::FloatAnimation>(
+        timer_, instance, horizontal ? "Position.X" : "Position.Y");
+    va.setStartValue(horizontal ? instance.position().x : instance.position().y);
+    va.setStopValue(obstacle.FinAnimation());
+    va.setLoop(true);
+    va.setAutoReverse(true);
+    va.setDuration(obstacle.DureeAnimation());
+    va.start();
+}
+
+void TfPrincipale::PlacerNiveau() {
+    const TNiveauJeu& n = *niveauJeu;
+    Balle->setPosition(enVec(n.PositionBalleDepart()));
+    ombre->setPositionX(Balle->position().x);
+    ombre->setPositionZ(Balle->position().z);
+    arrivee->setPositionZ(n.FinNiveau());
+    raquetteJoueur->setWidth(0.75f);
+    raquetteJoueur->setHeight(0.75f);
+    directionBalle = enVec(n.DirectionBalleDepart());
+    lumiereNiveau->setLightType(static_cast<engine::LightType>(n.TypeLumiere()));
+    lmsTunnel.setAmbient(n.CouleurLumiere());
+    lmsTunnel.setEmissive(n.CouleurLumiere());
+    lmsFond.setAmbient(n.CouleurLumiere());
+    lmsFond.setEmissive(n.CouleurLumiere());
+    dmyJoueur->setPositionZ(static_cast<float>(static_cast<double>(Balle->position().z) - 1.0));
+    depart->setPositionZ(dmyJoueur->position().z);
+    lNomNiveau->setText(n.Nom());
+}

@@ -55,7 +55,9 @@ void main() {
     vec3 toEye = normalize(eye - worldPosition);
     vec3 n = normalize(worldNormal);
     if (dot(n, toEye) < 0.0) n = -n;
-    vec3 colour = emissive.rgb + ambient.rgb * texel.rgb;
+    // The picture tints the glow as well as the lit terms: a level's light colour, given as
+    // ambient and emissive, tints the tunnel's picture instead of washing it out.
+    vec3 colour = (emissive.rgb + ambient.rgb) * texel.rgb;
     for (int i = 0; i < lightCount; ++i) {
         vec3 toLight = lightType[i] == Directional ? -lightDirection[i]
                                                    : normalize(lightPosition[i] - worldPosition);

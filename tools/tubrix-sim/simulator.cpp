@@ -13,8 +13,6 @@ using namespace sim;
 namespace {
 // Far more than any replay needs, and small enough that a mistyped number cannot hang a run.
 constexpr long kMaxTicks = 10'000'000;
-// Commands the driver will answer once the game has what they act on.
-const char* const kPlusTard[] = {"autoplay"};
 }  // namespace
 
 const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
@@ -29,6 +27,7 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
     {"layout", &Simulateur::cmdLayout},
     {"level", &Simulateur::cmdLevel},
     {"screenshot", &Simulateur::cmdScreenshot},
+    {"autoplay", &Simulateur::cmdAutoplay},
 };
 
 Simulateur::Simulateur(ImagesFormulaire images, OptionsSimulateur options)
@@ -48,7 +47,15 @@ void Simulateur::tick(int events) {
         clock_.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
         form_->minuterie().step(clock_.now());
         form_->vue.paint(nullRenderer_, nullptr);
+        if (autoplay_) pilote_.piloter(*form_);
     }
+}
+
+void Simulateur::cmdAutoplay(const Mots& m, std::ostream&) {
+    arguments(m, 1, "autoplay on|off");
+    if (m[1] != "on" && m[1] != "off") throw ErreurLigne("usage: autoplay on|off");
+    autoplay_ = m[1] == "on";
+    if (!autoplay_) pilote_.lacher(*form_);
 }
 
 void Simulateur::cmdTick(const Mots& m, std::ostream&) {
@@ -83,9 +90,6 @@ bool Simulateur::executer(const std::string& ligne, int numero, std::ostream& ou
             (this->*commande.executer)(m, out);
             return true;
         }
-        for (const char* plusTard : kPlusTard)
-            if (m[0] == plusTard)
-                throw ErreurLigne("\"" + m[0] + "\" is not available in this version of the game");
         throw ErreurLigne("unknown command \"" + m[0] + "\"");
     } catch (const std::exception& error) {
         JsonWriter j;

@@ -9,6 +9,7 @@
 #include "engine/anim/clock.h"
 #include "engine/scene/renderer.h"
 #include "form/principale.h"
+#include "tools/tubrix-sim/autoplay.h"
 
 struct OptionsSimulateur {
     std::filesystem::path documents;  // empty: the real documents folder
@@ -52,6 +53,7 @@ class Simulateur {
     void cmdPress(const Mots& m, std::ostream& out);
     void cmdMove(const Mots& m, std::ostream& out);
     void cmdRelease(const Mots& m, std::ostream& out);
+    void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
     void cmdState(const Mots& m, std::ostream& out);
@@ -65,5 +67,7 @@ class Simulateur {
     engine::NullRenderer nullRenderer_;
     std::unique_ptr<TfPrincipale> form_;
     std::unique_ptr<Offscreen> offscreen_;
-    std::string ligneCourante_;  // the whole line, for commands that take a file name
+    std::string ligneCourante_;
+    bool autoplay_ = false;
+    PiloteAutomatique pilote_;  // the whole line, for commands that take a file name
 };
