@@ -17,7 +17,11 @@ Jeu::Jeu(Options options)
     : images_(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR))),
       window_(optionsFenetre()),
       renderer_(options.samples) {
-    form_ = std::make_unique<TfPrincipale>(std::move(images_));
+    OptionsFormulaire formulaire;
+    formulaire.avertir = [this](const std::string& message) {
+        engine::reportWarning("Tubrix", message, window_.handle());
+    };
+    form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     engine::fitViewToWindow(window_, form_->vue);
     form_->FormShow();

@@ -12,7 +12,8 @@
 namespace {
 
 std::unique_ptr<TfPrincipale> loadedForm() {
-    auto form = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR));
+    auto form = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                               OptionsFormulaire::avecDocuments("/nonexistent"));
     form->affichage3D.setSize(640, 360);
     return form;
 }

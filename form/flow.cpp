@@ -18,6 +18,7 @@ void TfPrincipale::FormCreate() {
     jeu = ejIntro;
     raquetteJoueur->autoCapture = true;
     niveauJeu = std::make_unique<TNiveauJeu>();
+    nomFichierStat = cheminResultats();
     Statistiques = std::make_unique<std::vector<std::string>>();
     ChargerResultats();
 }

@@ -6,7 +6,8 @@ ImagesFormulaire ImagesFormulaire::charger(const std::filesystem::path& dossier)
             engine::loadPicture(dossier / "title-card.png")};
 }
 
-TfPrincipale::TfPrincipale(ImagesFormulaire images_) : images(std::move(images_)) {
+TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
+    : images(std::move(images_)), options_(std::move(options)) {
     construireScene();
     construireSurcouches();
     // Measured once now so a machine without any usable font is told so at start, instead of

@@ -3,13 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation_timer.h"
 #include "engine/anim/color_key_animation.h"
 #include "engine/anim/float_animation.h"
+#include "engine/files/text_encoding.h"
 #include "engine/media/picture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
@@ -39,6 +42,24 @@ struct ImagesFormulaire {
     static ImagesFormulaire charger(const std::filesystem::path& dossier);
 };
 
+// What the form takes from the program that runs it.
+struct OptionsFormulaire {
+    // The folder the results file lives in; unset: the user's documents folder.
+    std::optional<std::filesystem::path> documents;
+    // The system's code page, for results files without a byte-order mark; empty: the
+    // locale's.
+    std::string codeset;
+    // Tells the player something they should know but that does not stop the game (a results
+    // file that cannot be read or written). Unset: standard error.
+    std::function<void(const std::string&)> avertir;
+
+    static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
+        OptionsFormulaire o;
+        o.documents = std::move(dossier);
+        return o;
+    }
+};
+
 // The game's one form: the scene, the overlays, the game flow and its handlers. Its components
 // are members with the game's names; the viewport's node tree owns their memory.
 class TfPrincipale {
@@ -48,7 +69,7 @@ class TfPrincipale {
   public:
     // `images` are the form's pictures, loaded beforehand so a missing file is reported before
     // anything is built.
-    explicit TfPrincipale(ImagesFormulaire images);
+    explicit TfPrincipale(ImagesFormulaire images, OptionsFormulaire options = {});
     ~TfPrincipale();
     TfPrincipale(const TfPrincipale&) = delete;
     TfPrincipale& operator=(const TfPrincipale&) = delete;
@@ -211,7 +232,16 @@ class TfPrincipale {
     void ChargerResultats();
     bool EnregistrerResultat();
 
+    OptionsFormulaire options_;
     bool fermee_ = false;
+    engine::TextEncoding encodageResultats_ = engine::TextEncoding::System;
+    // The file on disk holds more than the list (it could not be read whole): it is kept
+    // aside before it is first replaced.
+    bool fichierIncomplet_ = false;
+    bool sansDossierSignale_ = false;
+    void avertir(const std::string& message);
+    std::string cheminResultats() const;
+    void ecrireResultats();
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
 
     void construireSurcouches();

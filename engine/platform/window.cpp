@@ -69,4 +69,9 @@ void reportError(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
+void reportWarning(const std::string& title, const std::string& message, SDL_Window* over) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), over);
+}
+
 }  // namespace engine

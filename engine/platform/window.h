@@ -45,5 +45,7 @@ class Window {
 // Tells the player something went wrong, in a message box where one can be shown, and always on
 // standard error.
 void reportError(const std::string& title, const std::string& message);
+// Tells the player something that does not stop the game, over `over` when given.
+void reportWarning(const std::string& title, const std::string& message, SDL_Window* over);
 
 }  // namespace engine

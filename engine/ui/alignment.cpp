@@ -2,7 +2,8 @@
 // the parent's free rectangle side by side, in the order MostTop, MostBottom, MostLeft,
 // MostRight, Top, Bottom, Left, Right: each keeps its own extent away from its side (plus its
 // margins) and spans the free rectangle along it, less its margins. Client children then fill
-// what is left, less their margins. Hidden children take no space; None keeps its rectangle.
+// what is left, less their margins. Hidden children take no space (hidden Client children are
+// still fitted to what is left); None keeps its rectangle.
 
 #include <algorithm>
 #include <array>
@@ -116,9 +117,10 @@ void Control::alignChildren() const {
         for (Control* child : stack)
             child->place(takeSide(side, child->bounds_, child->margins_, free));
     }
+    // A hidden Client child takes no space either, but is still fitted to what is left, so a
+    // panel sized from its own height before it is shown reads the height it will have.
     for (const auto& child : children_)
-        if (child->visible_ && child->align_ == Align::Client)
-            child->place(fillClient(free, child->margins_));
+        if (child->align_ == Align::Client) child->place(fillClient(free, child->margins_));
 }
 
 }  // namespace engine::ui

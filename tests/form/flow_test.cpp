@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "form_fixture.h"
 
@@ -110,19 +112,30 @@ TEST_F(Flux, ALevelButtonStartsItsLevel) {
     EXPECT_EQ(form.numNiveau, 7);
 }
 
-// The won tick: one message, the counters reset, the next level's number ready.
+// The won tick: one message, the result stored, the counters reset, the next level's number
+// ready.
 TEST_F(Flux, TheWonTickShowsItsMessageOnceAndFreezes) {
     struct Cas {
         int viesPerdues;
+        std::vector<std::string> avant;  // results stored before level 3 is won with 17
         const char* texte;
+        std::vector<std::string> apres;
     };
-    for (const Cas c : {Cas{0, "Gagné :) Parfait !"}, Cas{2, "Gagné :)"}}) {
+    const Cas cas[] = {
+        {0, {"5", "6"}, "Gagné :) Parfait !\rRecord !", {"5", "6", "17"}},
+        {2, {"5", "6"}, "Gagné :)\rRecord !", {"5", "6", "17"}},
+        {0, {"5", "6", "17"}, "Gagné :) Parfait !", {"5", "6", "17"}},  // equal: no record
+        {1, {"5", "6", "12"}, "Gagné :)", {"5", "6", "12"}},
+    };
+    for (const Cas& c : cas) {
+        *form.Statistiques = c.avant;
         form.jeu = ejGagne;
         form.numNiveau = 3;
         form.nbRebond = 17;
         form.nbViePerdue = c.viesPerdues;
         form.aniPrincipale->start();
         EXPECT_EQ(form.lMessage->text(), c.texte);
+        EXPECT_EQ(*form.Statistiques, c.apres);
         EXPECT_TRUE(form.layMessage->visible());
         EXPECT_FALSE(form.aniPrincipale->running());
         EXPECT_TRUE(form.gagne);

@@ -4,19 +4,50 @@
 // renderer after every timer event as the loop does.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/clock.h"
 #include "form/principale.h"
 
 namespace tubrix_test {
 
+// A folder of its own for each test, standing for the player's documents folder.
+class DossierTemporaire {
+  public:
+    DossierTemporaire() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        chemin_ = std::filesystem::temp_directory_path() /
+                  (std::string("tubrix-") + test->test_suite_name() + "-" + test->name() + "-" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(chemin_);
+        std::filesystem::create_directories(chemin_);
+    }
+    ~DossierTemporaire() { std::filesystem::remove_all(chemin_); }
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+  private:
+    std::filesystem::path chemin_;
+};
+
 class FormeMontree : public testing::Test {
   protected:
-    FormeMontree() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR)) {
+    FormeMontree() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options()) {
         form.vue.setSize(640, 360);
         form.FormShow();
+    }
+
+    // Results go to the test's own folder in ASCII, and warnings are kept to be read.
+    OptionsFormulaire options() {
+        OptionsFormulaire o;
+        o.documents = documents.chemin();
+        o.codeset = "ANSI_X3.4-1968";
+        o.avertir = [this](const std::string& message) { avertissements.push_back(message); };
+        return o;
     }
 
     // `events` timer events 10 ms apart.
@@ -41,6 +72,8 @@ class FormeMontree : public testing::Test {
         tick();
     }
 
+    DossierTemporaire documents;  // before the form, which reads it when created
+    std::vector<std::string> avertissements;
     engine::ManualClock clock;
     engine::NullRenderer renderer;
     TfPrincipale form;

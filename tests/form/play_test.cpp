@@ -2,6 +2,8 @@
 // bounces and bonuses.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "acces_test.h"
 #include "form_fixture.h"
@@ -116,7 +118,8 @@ TEST_F(Jeu, AFinishAndALostBallInOneStepCountAsAWin) {
     EXPECT_FALSE(form.aniTransition->running());
     form.aniPrincipale->start();
     EXPECT_EQ(form.numNiveau, 2);
-    EXPECT_EQ(form.lMessage->text(), "Gagné :) Parfait !");
+    EXPECT_EQ(form.lMessage->text(), "Gagné :) Parfait !\rRecord !");
+    EXPECT_EQ(*form.Statistiques, std::vector<std::string>{"0"});
 }
 
 TEST_F(Jeu, ContactNeedsEveryOffsetStrictlyInsideTheGrownBox) {

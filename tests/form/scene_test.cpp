@@ -12,7 +12,10 @@ namespace {
 
 class LoadedScene : public testing::Test {
   protected:
-    LoadedScene() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR)) {}
+    // A documents folder that does not exist: no results are read from the machine's.
+    LoadedScene()
+        : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+               OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test")) {}
     Node& node(const char* name) {
         Node* n = form.affichage3D.scene().findByName(name);
         if (!n) throw std::runtime_error(std::string("no node ") + name);

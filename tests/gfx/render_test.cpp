@@ -41,7 +41,9 @@ class RenderedScene : public testing::Test {
         window_.reset();
     }
     void SetUp() override {
-        form_ = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR));
+        form_ = std::make_unique<TfPrincipale>(
+            ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+            OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test"));
         form_->affichage3D.setSize(640, 360);
     }
 

@@ -15,7 +15,8 @@ struct Answers {
 };
 
 Answers run(const std::string& script) {
-    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), OptionsSimulateur{});
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
     std::istringstream in(script);
     std::ostringstream out;
     Answers r{sim.executerScript(in, out), {}};
@@ -35,7 +36,7 @@ TEST(Simulator, AnswersStateWithTheTimeTheScriptHasSpent) {
     EXPECT_TRUE(contains(r.lines[0], "{\"state\":{\"t\":0,")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[1], "\"t\":0.3")) << r.lines[1];
     for (const char* key : {"\"transition\":{\"running\":", "\"balle\":[", "\"joueur\":[0,0,-23]",
-                            "\"usingDesignCamera\":false", "\"visible\":["})
+                            "\"usingDesignCamera\":true", "\"jeu\":\"ejIntro\"", "\"visible\":["})
         EXPECT_TRUE(contains(r.lines[1], key)) << key << " in " << r.lines[1];
 }
 
@@ -60,7 +61,8 @@ TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
 }
 
 TEST(Simulator, ResizeChangesTheViewport) {
-    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), OptionsSimulateur{});
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
     std::ostringstream out;
     EXPECT_TRUE(sim.executer("resize 800 450", 1, out));
     EXPECT_EQ(sim.formulaire().affichage3D.width(), 800);

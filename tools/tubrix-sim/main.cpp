@@ -1,5 +1,6 @@
 // tubrix-sim: the real game without a window, driven by a script (see docs/tubrix-sim.md).
 
+#include <clocale>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,7 @@ bool lireTaille(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setlocale(LC_CTYPE, "");  // as the game: the code page of results files
     OptionsSimulateur options;
     std::string script;
     for (int i = 1; i < argc; ++i) {

@@ -30,8 +30,19 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
     {"autoplay", &Simulateur::cmdAutoplay},
 };
 
+namespace {
+OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, std::vector<std::string>& notes) {
+    OptionsFormulaire o;
+    if (!s.documents.empty()) o.documents = s.documents;
+    o.avertir = [&notes](const std::string& message) { notes.push_back(message); };
+    return o;
+}
+}  // namespace
+
 Simulateur::Simulateur(ImagesFormulaire images, OptionsSimulateur options)
-    : options_(std::move(options)), form_(std::make_unique<TfPrincipale>(std::move(images))) {
+    : options_(std::move(options)),
+      form_(std::make_unique<TfPrincipale>(std::move(images),
+                                           optionsFormulaire(options_, avertissements_))) {
     form_->vue.setSize(options_.largeur, options_.hauteur);
     form_->FormShow();
 }

@@ -63,6 +63,7 @@ class Simulateur {
     std::string etat();
 
     OptionsSimulateur options_;
+    std::vector<std::string> avertissements_;  // what the game told the player, in order
     engine::ManualClock clock_;
     engine::NullRenderer nullRenderer_;
     std::unique_ptr<TfPrincipale> form_;

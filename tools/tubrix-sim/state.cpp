@@ -118,6 +118,9 @@ std::string Simulateur::etat() {
     ecrireVisibles(j, f);
     ecrireSurcouches(j, f);
     ecrireResultats(j, f);
+    j.key("warnings").beginArray();
+    for (const std::string& a : avertissements_) j.value(a);
+    j.endArray();
     j.endObject().endObject();
     return j.str();
 }

@@ -1,0 +1,50 @@
+#include "engine/files/documents.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+// One line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents". The value is a quoted
+// absolute path or one starting with $HOME/; anything else is ignored, as the desktop does.
+std::optional<std::filesystem::path> documentsLine(const std::string& line,
+                                                   const std::filesystem::path& home) {
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    if (line.rfind(key, 0) != 0) return std::nullopt;
+    std::string value = line.substr(key.size());
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::nullopt;
+    value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) {
+        const std::string rest = value.substr(5);
+        if (!rest.empty() && rest.front() != '/') return std::nullopt;
+        return rest.size() <= 1 ? home : home / rest.substr(1);
+    }
+    if (!value.empty() && value.front() == '/') return std::filesystem::path(value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> documentsFolder(const Environment& environment) {
+    const char* homeText = environment("HOME");
+    if (!homeText || homeText[0] == '\0') return std::nullopt;
+    const std::filesystem::path home = homeText;
+    const char* config = environment("XDG_CONFIG_HOME");
+    const std::filesystem::path configDir =
+        config && config[0] == '/' ? std::filesystem::path(config) : home / ".config";
+    std::ifstream dirs(configDir / "user-dirs.dirs");
+    std::optional<std::filesystem::path> found;
+    for (std::string line; std::getline(dirs, line);)
+        if (auto path = documentsLine(line, home)) found = path;  // the last one counts
+    // A documents folder that is the home folder itself is how a desktop says "none".
+    if (found && *found != home) return found;
+    return home / "Documents";
+}
+
+std::optional<std::filesystem::path> documentsFolder() {
+    return documentsFolder([](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace engine

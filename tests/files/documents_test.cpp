@@ -1,0 +1,64 @@
+#include "engine/files/documents.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DocumentsFolder, FollowsTheDesktopsUserDirsOrFallsBackToDocuments) {
+    const fs::path home = fs::temp_directory_path() / ("tubrix-home-" + std::to_string(getpid()));
+    struct Cas {
+        const char* what;
+        const char* userDirs;  // null: no file
+        fs::path expected;
+    };
+    const Cas cas[] = {
+        {"no user-dirs file", nullptr, home / "Documents"},
+        {"relative to home", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", home / "Dokumente"},
+        {"absolute", "# comment\nXDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
+        {"home itself means none", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", home / "Documents"},
+        {"unquoted is ignored", "XDG_DOCUMENTS_DIR=$HOME/X\n", home / "Documents"},
+        {"other folders only", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", home / "Documents"},
+    };
+    for (const Cas& c : cas) {
+        fs::remove_all(home);
+        fs::create_directories(home / ".config");
+        if (c.userDirs) std::ofstream(home / ".config" / "user-dirs.dirs") << c.userDirs;
+        const std::string homeText = home.string();
+        const auto found = engine::documentsFolder([&](const char* name) -> const char* {
+            return std::string(name) == "HOME" ? homeText.c_str() : nullptr;
+        });
+        ASSERT_TRUE(found) << c.what;
+        EXPECT_EQ(*found, c.expected) << c.what;
+    }
+    fs::remove_all(home);
+}
+
+TEST(DocumentsFolder, ReadsUserDirsFromTheConfigHomeWhenSet) {
+    const fs::path config = fs::temp_directory_path() / ("tubrix-cfg-" + std::to_string(getpid()));
+    fs::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n";
+    const std::string configText = config.string();
+    const std::map<std::string, const char*> env{{"HOME", "/home/joueur"},
+                                                 {"XDG_CONFIG_HOME", configText.c_str()}};
+    const auto found = engine::documentsFolder([&](const char* name) -> const char* {
+        const auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second;
+    });
+    EXPECT_EQ(found, fs::path("/home/joueur/Papiers"));
+    fs::remove_all(config);
+}
+
+TEST(DocumentsFolder, IsNoneWithoutAHome) {
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_FALSE(engine::documentsFolder([&](const char*) { return home; }));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The results as the player meets them: stored at each win, read back at start, listed, and
+// unlocking levels; a damaged or unreachable file is told about and loses nothing.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "acces_test.h"
+#include "form_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tubrix_test::FormeMontree;
+using Entrees = std::vector<std::string>;
+
+std::string contenu(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Resultats : public FormeMontree {
+  protected:
+    fs::path fichier() const { return documents.chemin() / "tubrix.txt"; }
+    // The won tick for level `n` with `rebonds` bounces, as play reaches it.
+    std::string gagner(int n, int rebonds) {
+        form.jeu = ejGagne;
+        form.numNiveau = n;
+        form.nbRebond = rebonds;
+        form.aniPrincipale->start();
+        return form.lMessage->text();
+    }
+    // A form started on a results file holding `octets`.
+    std::unique_ptr<TfPrincipale> relancer(const std::string& octets) {
+        std::ofstream(fichier(), std::ios::binary) << octets;
+        return std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                              options());
+    }
+};
+
+TEST_F(Resultats, TheFileSitsInTheDocumentsFolder) {
+    EXPECT_EQ(form.nomFichierStat, fichier().string());
+}
+
+TEST_F(Resultats, AResultIsStoredOnlyWhenItImprovesAndTheFileFollows) {
+    struct Cas {
+        int rebonds;
+        bool record;
+        std::string octets;
+    };
+    const Cas cas[] = {
+        {7, true, "7\r\n"}, {9, false, "7\r\n"}, {7, false, "7\r\n"}, {5, true, "5\r\n"}};
+    for (const Cas& c : cas) {
+        fs::remove(fichier());
+        const bool ecrit = gagner(1, c.rebonds).find("Record !") != std::string::npos;
+        EXPECT_EQ(ecrit, c.record) << c.rebonds;
+        EXPECT_EQ(fs::exists(fichier()), c.record) << "written only on a change";
+        if (c.record) {
+            EXPECT_EQ(contenu(fichier()), c.octets);
+        }
+    }
+    gagner(2, 30);
+    EXPECT_EQ(contenu(fichier()), "5\r\n30\r\n");
+}
+
+TEST_F(Resultats, EntriesLoadWhateverTheirLineEndsAndAreListedAsStored) {
+    for (const char* octets : {"12\r\n30\r\n", "12\n30\n", "12\r30",
+                               "\xEF\xBB\xBF"
+                               "12\r\n30"}) {
+        auto f = relancer(octets);
+        EXPECT_EQ(*f->Statistiques, (Entrees{"12", "30"})) << octets;
+    }
+    auto f = relancer("abc\r\n\r\n8\r\n");
+    f->actStatistiquesExecute();
+    EXPECT_EQ(f->lstStatistiques->items(),
+              (Entrees{"Niveau 1 : abc rebonds", "Niveau 2 :  rebonds", "Niveau 3 : 8 rebonds"}));
+    EXPECT_TRUE(f->recStatistiques->visible());
+    f->btnOKClick();
+    EXPECT_FALSE(f->recStatistiques->visible());
+}
+
+TEST_F(Resultats, ANonNumberIsNeverBeatenAndKeepsItsPlace) {
+    auto f = relancer("abc\r\n");
+    f->jeu = ejGagne;
+    f->numNiveau = 1;
+    f->nbRebond = 0;
+    f->aniPrincipale->start();
+    EXPECT_EQ(*f->Statistiques, Entrees{"abc"});
+}
+
+TEST_F(Resultats, AWriteKeepsTheEncodingAndMarkTheFileCameIn) {
+    auto f =
+        relancer(std::string("\xFF\xFE"
+                             "9\0\r\0\n\0",
+                             8));
+    f->jeu = ejGagne;
+    f->numNiveau = 1;
+    f->nbRebond = 4;
+    f->aniPrincipale->start();
+    EXPECT_EQ(contenu(fichier()), std::string("\xFF\xFE"
+                                              "4\0\r\0\n\0",
+                                              8));
+}
+
+TEST_F(Resultats, TheSelectionUnlocksOneLevelPastTheResults) {
+    struct Cas {
+        std::size_t resultats;
+        std::size_t actifs;
+    };
+    for (const Cas c : {Cas{0, 1}, {3, 4}, {9, 10}, {10, 10}, {12, 10}}) {
+        *form.Statistiques = Entrees(c.resultats, "5");
+        form.actSelectionnerNiveauExecute();
+        std::size_t actifs = 0;
+        for (std::size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(form.btnNiveau[i]->enabled(), i < c.actifs) << c.resultats << " results";
+            actifs += form.btnNiveau[i]->enabled();
+        }
+        EXPECT_EQ(actifs, c.actifs);
+        EXPECT_TRUE(form.recSelectionNiveau->visible());
+    }
+    form.btnRetourClick();
+    EXPECT_FALSE(form.recSelectionNiveau->visible());
+}
+
+TEST_F(Resultats, TheTopRowTakesHalfThePanelAboveTheBackStrip) {
+    ouvrirMenu();
+    form.actSelectionnerNiveauExecute();
+    EXPECT_EQ(form.layBoutonsHaut->height(), 155.0f);
+    EXPECT_EQ(form.btnNiveau[4]->absoluteRect(), (engine::ui::RectF{510, 20, 105, 115}));
+    form.vue.setSize(640, 310);
+    form.actSelectionnerNiveauExecute();
+    EXPECT_EQ(form.layBoutonsHaut->height(), 130.0f);
+}
+
+TEST_F(Resultats, AFileThatCannotBeReadIsToldAboutAndKeptAsideBeforeItIsReplaced) {
+    auto f = relancer("4\r\n6\r\n\xE9t\xE9\r\n");
+    EXPECT_EQ(*f->Statistiques, (Entrees{"4", "6"})) << "what could be read";
+    ASSERT_EQ(avertissements.size(), 1u);
+    EXPECT_NE(avertissements[0].find("tubrix.txt"), std::string::npos);
+    f->jeu = ejGagne;
+    f->numNiveau = 3;
+    f->nbRebond = 2;
+    f->aniPrincipale->start();
+    EXPECT_EQ(contenu(fichier()), "4\r\n6\r\n2\r\n");
+    EXPECT_EQ(contenu(fichier().string() + ".illisible"), "4\r\n6\r\n\xE9t\xE9\r\n");
+}
+
+TEST_F(Resultats, AFolderInPlaceOfTheFileIsToldAboutAndTheGameGoesOn) {
+    fs::create_directories(fichier() / "x");
+    auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options());
+    EXPECT_TRUE(f->Statistiques->empty());
+    EXPECT_EQ(avertissements.size(), 1u);
+    f->jeu = ejGagne;
+    f->numNiveau = 1;
+    f->nbRebond = 3;
+    f->aniPrincipale->start();
+    EXPECT_EQ(*f->Statistiques, Entrees{"3"}) << "the list keeps the change";
+    EXPECT_TRUE(fs::is_directory(fichier() / "x")) << "nothing of it is lost";
+    EXPECT_GE(avertissements.size(), 2u);
+}
+
+TEST_F(Resultats, WithoutAnyHomeTheResultsStayInMemoryAndThePlayerIsToldOnce) {
+    OptionsFormulaire o = options();
+    o.documents.reset();
+    const char* home = std::getenv("HOME");
+    const std::string ancien = home ? home : "";
+    ::unsetenv("HOME");
+    auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), o);
+    if (!ancien.empty()) ::setenv("HOME", ancien.c_str(), 1);
+    EXPECT_EQ(f->nomFichierStat, "");
+    for (int n = 1; n <= 2; ++n) {
+        f->jeu = ejGagne;
+        f->numNiveau = n;
+        f->nbRebond = 3;
+        f->aniPrincipale->start();
+    }
+    EXPECT_EQ(*f->Statistiques, (Entrees{"3", "3"}));
+    EXPECT_EQ(avertissements.size(), 1u);
+}
+
+}  // namespace
