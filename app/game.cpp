@@ -34,6 +34,11 @@ void Jeu::executer(std::function<void()> onTimerEvent, std::function<void()> onP
     auto ouverte = [this, keepRunning = std::move(keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
-    engine::runEventLoop({window_, form_->vue, nullptr, form_->minuterie(), renderer_, clock_,
+    engine::runEventLoop({window_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_,
                           std::move(ouverte), std::move(onTimerEvent), std::move(onPresent)});
+}
+
+void Jeu::peindre() {
+    form_->vue.paint(renderer_, canvas_);
+    window_.present();
 }

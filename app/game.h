@@ -25,6 +25,9 @@ class Jeu {
     engine::GlRenderer& rendu() { return renderer_; }
     const engine::RealClock& horloge() const { return clock_; }
 
+    // Paints the frame and presents it, as the loop does when something changed.
+    void peindre();
+
     // Runs the event loop until the form is closed or the window is.
     void executer(
         std::function<void()> onTimerEvent = {}, std::function<void()> onPresent = {},
@@ -36,4 +39,5 @@ class Jeu {
     engine::GlRenderer renderer_;
     engine::RealClock clock_;
     std::unique_ptr<TfPrincipale> form_;
+    engine::ui::Canvas* canvas_ = nullptr;  // where the overlays are drawn
 };

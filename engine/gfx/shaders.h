@@ -2,44 +2,25 @@
 
 namespace engine::shaders {
 
-// Meshes in world space; lighting per pixel with the classic ambient, diffuse, specular and
-// emissive terms. Planes are two-sided, so the normal is turned towards the eye.
+// Meshes in world space, lit at the vertices with the classic emissive, ambient, diffuse and
+// specular terms, as fixed-function lighting did: on a software renderer per-pixel lighting
+// costs two thirds of a frame. Planes are two-sided, so the normal is turned towards the eye.
 inline constexpr const char* kSceneVertex = R"(#version 330 core
+const int MaxLights = 4;
+const int Lit = 0;
+const int Directional = 0, Point = 1, Spot = 2;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec2 inUv;
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 normalMatrix;
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec2 uv;
-void main() {
-    vec4 world = model * vec4(inPosition, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalMatrix * inNormal;
-    uv = inUv;
-    gl_Position = viewProjection * world;
-}
-)";
-
-inline constexpr const char* kSceneFragment = R"(#version 330 core
-const int MaxLights = 4;
-const int Lit = 0, Flat = 1, Textured = 2;
-const int Directional = 0, Point = 1, Spot = 2;
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec2 uv;
 uniform int mode;
 uniform vec4 diffuse;
 uniform vec4 ambient;
 uniform vec4 emissive;
 uniform vec4 specular;
 uniform float shininess;
-uniform vec4 flatColor;
-uniform bool hasTexture;
-uniform sampler2D picture;
-uniform float opacity;
 uniform vec3 eye;
 uniform int lightCount;
 uniform int lightType[MaxLights];
@@ -47,29 +28,55 @@ uniform vec3 lightPosition[MaxLights];
 uniform vec3 lightDirection[MaxLights];
 uniform vec3 lightColor[MaxLights];
 uniform float lightCosCutOff[MaxLights];
+out vec2 uv;
+out vec3 tinted;     // multiplied by the picture
+out vec3 highlight;  // added on top
+void main() {
+    vec4 world = model * vec4(inPosition, 1.0);
+    uv = inUv;
+    gl_Position = viewProjection * world;
+    tinted = vec3(0.0);
+    highlight = vec3(0.0);
+    if (mode != Lit) return;
+    vec3 toEye = normalize(eye - world.xyz);
+    vec3 n = normalize(normalMatrix * inNormal);
+    if (dot(n, toEye) < 0.0) n = -n;
+    // The picture tints the glow as well as the lit terms: a level's light colour, given as
+    // ambient and emissive, tints the tunnel's picture instead of washing it out.
+    tinted = emissive.rgb + ambient.rgb;
+    for (int i = 0; i < MaxLights; ++i) {
+        if (i >= lightCount) break;
+        vec3 toLight = lightType[i] == Directional ? -lightDirection[i]
+                                                   : normalize(lightPosition[i] - world.xyz);
+        if (lightType[i] == Spot && dot(-toLight, lightDirection[i]) < lightCosCutOff[i]) continue;
+        float lambert = max(dot(n, toLight), 0.0);
+        tinted += diffuse.rgb * lambert * lightColor[i];
+        if (lambert > 0.0) {
+            vec3 halfway = normalize(toLight + toEye);
+            highlight += specular.rgb * pow(max(dot(n, halfway), 0.0), shininess) * lightColor[i];
+        }
+    }
+}
+)";
+
+inline constexpr const char* kSceneFragment = R"(#version 330 core
+const int Lit = 0, Flat = 1, Textured = 2;
+in vec2 uv;
+in vec3 tinted;
+in vec3 highlight;
+uniform int mode;
+uniform vec4 diffuse;
+uniform vec4 flatColor;
+uniform bool hasTexture;
+uniform sampler2D picture;
+uniform float opacity;
 out vec4 fragment;
 void main() {
     vec4 texel = hasTexture ? texture(picture, uv) : vec4(1.0);
     if (mode == Flat) { fragment = vec4(flatColor.rgb, flatColor.a * opacity); return; }
     if (mode == Textured) { fragment = vec4(texel.rgb, texel.a * opacity); return; }
-    vec3 toEye = normalize(eye - worldPosition);
-    vec3 n = normalize(worldNormal);
-    if (dot(n, toEye) < 0.0) n = -n;
-    // The picture tints the glow as well as the lit terms: a level's light colour, given as
-    // ambient and emissive, tints the tunnel's picture instead of washing it out.
-    vec3 colour = (emissive.rgb + ambient.rgb) * texel.rgb;
-    for (int i = 0; i < lightCount; ++i) {
-        vec3 toLight = lightType[i] == Directional ? -lightDirection[i]
-                                                   : normalize(lightPosition[i] - worldPosition);
-        if (lightType[i] == Spot && dot(-toLight, lightDirection[i]) < lightCosCutOff[i]) continue;
-        float lambert = max(dot(n, toLight), 0.0);
-        colour += diffuse.rgb * texel.rgb * lambert * lightColor[i];
-        if (lambert > 0.0) {
-            vec3 halfway = normalize(toLight + toEye);
-            colour += specular.rgb * pow(max(dot(n, halfway), 0.0), shininess) * lightColor[i];
-        }
-    }
-    fragment = vec4(min(colour, vec3(1.0)), diffuse.a * texel.a * opacity);
+    vec3 colour = min(tinted * texel.rgb + highlight, vec3(1.0));
+    fragment = vec4(colour, diffuse.a * texel.a * opacity);
 }
 )";
 

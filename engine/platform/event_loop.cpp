@@ -120,13 +120,17 @@ void runEventLoop(LoopParts parts) {
             open = handle(event, parts);
             while (open && SDL_PollEvent(&event)) open = handle(event, parts);
         }
-        const double now = parts.clock.now();
-        if (now >= deadline) {
-            parts.timer.step(now);
+        double now = parts.clock.now();
+        if (now - deadline > kGiveUpLateness) deadline = now;
+        // The game's pace is one step per deadline: when a frame took longer than an interval,
+        // the missed steps are taken now, each at its own deadline's time, and the picture
+        // catches up at the next paint.
+        while (open && now >= deadline) {
+            parts.timer.step(deadline);
             stepped = true;
             deadline += kInterval;
-            if (now - deadline > kGiveUpLateness) deadline = now + kInterval;
             if (parts.onTimerEvent) parts.onTimerEvent();
+            now = parts.clock.now();
         }
         // Input alone repaints no faster than the timer would: the picture cannot change faster
         // than the game steps, and each paint costs a full frame on a software renderer.

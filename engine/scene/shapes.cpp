@@ -70,13 +70,28 @@ Mesh StrokeCube::buildMesh() const {
 }
 
 Mesh Plane::buildMesh() const {
+    // A grid rather than one quad: lighting is worked out at the vertices, and a point light
+    // near a long tunnel floor needs vertices near it to show where it shines.
+    constexpr int kAcross = 8;
+    constexpr int kDown = 50;
     Mesh mesh;
     MeshPart face;
     // u runs from the left edge (x -0.5) to the right, v from the top edge (y -0.5) down. The
     // back face is lit by the renderer with the normal turned round.
-    addQuad(mesh, face,
-            {Vec3(-0.5f, -0.5f, 0), {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
-            {0, 0, -1});
+    for (int j = 0; j <= kDown; ++j) {
+        for (int i = 0; i <= kAcross; ++i) {
+            const Vec2 uv{static_cast<float>(i) / kAcross, static_cast<float>(j) / kDown};
+            mesh.vertices.push_back({Vec3(uv.x - 0.5f, uv.y - 0.5f, 0), {0, 0, -1}, uv});
+        }
+    }
+    for (int j = 0; j < kDown; ++j) {
+        for (int i = 0; i < kAcross; ++i) {
+            const auto corner = static_cast<std::uint32_t>(j * (kAcross + 1) + i);
+            const std::uint32_t below = corner + kAcross + 1;
+            face.indices.insert(face.indices.end(),
+                                {corner, corner + 1, below + 1, corner, below + 1, below});
+        }
+    }
     mesh.parts.push_back(std::move(face));
     return mesh;
 }

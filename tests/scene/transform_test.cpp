@@ -152,8 +152,8 @@ TEST(Meshes, StrokeCubeHasTwelveEdges) {
 TEST(Meshes, PlaneMapsItsPictureLeftToRightAndTopToBottom) {
     Plane plane;
     for (const Vertex& v : plane.mesh().vertices) {
-        EXPECT_FLOAT_EQ(v.uv.x, v.position.x + 0.5f);
-        EXPECT_FLOAT_EQ(v.uv.y, v.position.y + 0.5f);
+        EXPECT_NEAR(v.uv.x, v.position.x + 0.5f, 1e-6f);
+        EXPECT_NEAR(v.uv.y, v.position.y + 0.5f, 1e-6f);
     }
 }
 

@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <vector>
+
+#include "app/game.h"
+#include "tools/tubrix-bench/measures.h"
+#include "tools/tubrix-bench/modes.h"
+
+namespace bench {
+
+// Level 10 as "Niveau 10" starts it, past its dissolve, with the tick frozen so every frame
+// draws the same picture; then N frames painted and presented back to back.
+int frames(const Options& options) {
+    Jeu jeu({.samples = options.samples});
+    TfPrincipale& f = jeu.formulaire();
+    f.jeu = ejMenu;
+    f.btnNiveau[9]->click();
+    f.aniTransition->stop();           // the dissolve ends: the tick starts again...
+    f.aniPrincipale->stopAtCurrent();  // ...and is frozen, so nothing moves
+    std::vector<double> cpu, wall;
+    cpu.reserve(static_cast<std::size_t>(options.frames));
+    wall.reserve(static_cast<std::size_t>(options.frames));
+    for (long i = 0; i < options.frames; ++i) {
+        const std::int64_t cpu0 = processCpuUs(), wall0 = bootTimeUs();
+        f.affichage3D.invalidate();
+        jeu.peindre();
+        cpu.push_back(static_cast<double>(processCpuUs() - cpu0));
+        wall.push_back(static_cast<double>(bootTimeUs() - wall0));
+    }
+    std::printf(
+        "frames frames=%ld frame_cpu_us_median=%.0f frame_cpu_us_p99=%.0f "
+        "frame_wall_us_median=%.0f frame_wall_us_p99=%.0f",
+        options.frames, nearestRank(cpu, 50), nearestRank(cpu, 99), nearestRank(wall, 50),
+        nearestRank(wall, 99));
+    return 0;
+}
+
+}  // namespace bench
