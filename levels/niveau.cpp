@@ -6,8 +6,7 @@ namespace {
 
 using catalogue::DefinitionNiveau;
 
-static_assert(catalogue::niveaux1a5.size() + catalogue::niveaux6a10.size() ==
-                  TNiveauJeu{}.FNbNiveau,
+static_assert(catalogue::niveaux1a5.size() + catalogue::niveaux6a10.size() == kNombreNiveaux,
               "a new level announces as many levels as the catalogue holds");
 
 TObstacle obstacle(const catalogue::LigneObstacle& ligne) {

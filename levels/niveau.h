@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+// How many levels the catalogue holds.
+inline constexpr std::int32_t kNombreNiveaux = 10;
+
 // Game state. Declared here because the level model is the one module below the form.
 enum TEtatJeu : std::uint8_t { ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu };
 
@@ -102,8 +105,8 @@ class TNiveauJeu {
     float fVitesseDefilement = 0.0f;  // player group's advance along +z per frame tick
     float fVitesseBalle = 0.0f;       // ball's travel per frame tick along its direction
     TPoint3D FPositionBalleDepart;
-    TPoint3D FDirectionBalleDepart;  // need not be of unit length
-    std::int32_t FNbNiveau = 10;     // the catalogue's size; levels are numbered 1 to this
+    TPoint3D FDirectionBalleDepart;             // need not be of unit length
+    std::int32_t FNbNiveau = kNombreNiveaux;    // levels are numbered 1 to this
     std::uint32_t FCouleurLimere = 0x00000000;  // alpha-RGB; the spelling is the game's own
     TLightType FLumiereType = TLightType::Directional;
     std::vector<TObstacle> fNiveau;      // the obstacles, in staging order
