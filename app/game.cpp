@@ -23,6 +23,7 @@ Jeu::Jeu(Options options)
     };
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
+    canvas_ = &renderer_.canvas();
     engine::fitViewToWindow(window_, form_->vue);
     form_->FormShow();
 }

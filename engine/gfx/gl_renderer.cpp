@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/gfx/gl_canvas.h"
 #include "engine/gfx/shaders.h"
 #include "engine/scene/dissolve_effect.h"
 #include "engine/scene/shapes.h"
@@ -33,7 +34,8 @@ GlRenderer::GlRenderer(int samples)
     : samples_(samples),
       sceneProgram_(gl::makeProgram(shaders::kSceneVertex, shaders::kSceneFragment)),
       compositeProgram_(gl::makeProgram(shaders::kCompositeVertex, shaders::kCompositeFragment)),
-      emptyVao_(gl::makeVertexArray()) {
+      emptyVao_(gl::makeVertexArray()),
+      canvas_(std::make_unique<GlCanvas>()) {
     if (samples_ > 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -75,15 +77,7 @@ void GlRenderer::ensureTargets(int width, int height) {
                            0);
 }
 
-void GlRenderer::beginFrame(const FrameSetup& frame) {
-    ++frameNumber_;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outputFramebuffer_);
-    ensureTargets(std::max(frame.width, 1), std::max(frame.height, 1));
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id());
-    glViewport(0, 0, width_, height_);
-    const Vec4 background = toVec4(frame.background);
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void GlRenderer::apply3dState() {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // planes are seen from both sides
     // Wire edges run along the surfaces they outline (the tunnel's corners, a paddle against an
@@ -93,9 +87,27 @@ void GlRenderer::beginFrame(const FrameSetup& frame) {
     glPolygonOffset(1.0f, 1.0f);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(sceneProgram_.id());
+}
+
+ui::Canvas& GlRenderer::canvas() {
+    return *canvas_;
+}
+
+void GlRenderer::beginFrame(const FrameSetup& frame) {
+    canvas_->end();  // a frame never ended must not carry its open groups into this one
+    ++frameNumber_;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outputFramebuffer_);
+    ensureTargets(std::max(frame.width, 1), std::max(frame.height, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id());
+    glViewport(0, 0, width_, height_);
+    const Vec4 background = toVec4(frame.background);
+    glClearColor(background.x, background.y, background.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    apply3dState();
+    canvas_->begin(sceneFbo_.id(), width_, height_);
 
     const GLuint p = sceneProgram_.id();
-    glUseProgram(p);
     const Mat4 viewProjection = frame.view.projectionMatrix() * frame.view.viewMatrix();
     glUniformMatrix4fv(glGetUniformLocation(p, "viewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
@@ -208,6 +220,10 @@ void GlRenderer::applyMaterial(const Material* material, std::optional<std::uint
 }
 
 void GlRenderer::draw(const DrawItem& item) {
+    if (canvas_->drawing()) {
+        canvas_->pause();
+        apply3dState();
+    }
     const Shape3D& shape = *item.geometry;
     GpuMesh& gpu = meshFor(shape);
     const GLuint p = sceneProgram_.id();
@@ -228,6 +244,7 @@ void GlRenderer::draw(const DrawItem& item) {
 }
 
 void GlRenderer::endFrame(const DissolveEffect& effect) {
+    canvas_->end();  // the overlays' last quads, before the frame is shown
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     const bool dissolving = effect.enabled && effect.target;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -10,6 +11,11 @@
 #include "engine/scene/renderer.h"
 
 namespace engine {
+
+namespace ui {
+class Canvas;
+}
+class GlCanvas;
 
 // Draws the scene with OpenGL 3.3 core into a multisampled frame, then shows it in the current
 // draw framebuffer (the window's, unless told otherwise), through the dissolve when it is on.
@@ -24,6 +30,13 @@ class GlRenderer final : public Renderer {
     void beginFrame(const FrameSetup& frame) override;
     void draw(const DrawItem& item) override;
     void endFrame(const DissolveEffect& effect) override;
+
+    // Where the 2D overlays are drawn, in window pixels over the 3D picture, so the dissolve in
+    // endFrame covers them too. Valid between beginFrame and endFrame, after the frame's 3D
+    // draws: renderer.beginFrame(...); 3D draws; ui::paint(root, renderer.canvas(), measurer);
+    // renderer.endFrame(effect). A 3D draw after overlays still works (the renderer switches
+    // back), and lands over them.
+    ui::Canvas& canvas();
 
     int samples() const { return samples_; }
     // The last finished frame, read back from the window's framebuffer before it is presented.
@@ -48,6 +61,7 @@ class GlRenderer final : public Renderer {
     };
 
     void ensureTargets(int width, int height);
+    void apply3dState();
     GpuMesh& meshFor(const Shape3D& shape);
     GLuint textureFor(const Picture& picture);
     void applyMaterial(const Material* material, std::optional<std::uint32_t> lineColor);
@@ -67,6 +81,8 @@ class GlRenderer final : public Renderer {
     gl::Renderbuffer sceneDepth_;
     gl::Framebuffer resolveFbo_;  // the frame as a texture, for the dissolve
     gl::Texture resolveColor_;
+
+    std::unique_ptr<GlCanvas> canvas_;
 
     std::unordered_map<const Shape3D*, GpuMesh> meshes_;
     std::unordered_map<const Picture*, GpuTexture> textures_;

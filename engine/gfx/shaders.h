@@ -41,9 +41,10 @@ void main() {
     vec3 toEye = normalize(eye - world.xyz);
     vec3 n = normalize(normalMatrix * inNormal);
     if (dot(n, toEye) < 0.0) n = -n;
-    // The picture tints the glow as well as the lit terms: a level's light colour, given as
-    // ambient and emissive, tints the tunnel's picture instead of washing it out.
-    tinted = emissive.rgb + ambient.rgb;
+    // The picture tints the glow as well as the lit terms, so a level's light colour, given as
+    // ambient and emissive, tints the tunnel's picture instead of washing it out. The ambient
+    // colour is lit by the classic global ambient light of 0.2.
+    tinted = emissive.rgb + 0.2 * ambient.rgb;
     for (int i = 0; i < MaxLights; ++i) {
         if (i >= lightCount) break;
         vec3 toLight = lightType[i] == Directional ? -lightDirection[i]

@@ -7,9 +7,11 @@ namespace engine {
 namespace {
 
 constexpr double kInterval = AnimationTimer::kIntervalMs / 1000.0;
-// Past this much lateness (a stall, a suspended process) the deadlines start again from now
-// instead of firing a burst of catch-up events.
-constexpr double kGiveUpLateness = 0.25;
+// Past this much lateness (a suspended process, a debugger) the deadlines start again from now
+// instead of firing a burst of catch-up events. Below it, missed steps are caught up: the first
+// frames on a software renderer compile their shaders for a few hundred milliseconds, and the
+// game must not lose that time.
+constexpr double kGiveUpLateness = 1.0;
 
 ShiftState shiftState() {
     ShiftState state;

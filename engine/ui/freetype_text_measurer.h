@@ -1,16 +1,14 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <tuple>
-
-#include "engine/media/font.h"
+#include "engine/media/font_cache.h"
+#include "engine/media/text_shaping.h"
 #include "engine/ui/text_measurer.h"
 
 namespace engine::ui {
 
 // Text metrics from the system's fonts, found by fontconfig and read by FreeType: unhinted
-// advances with kerning, and the face's own line spacing, at the font's size in pixels.
+// advances with kerning, and the face's own line spacing, at the font's size in pixels. Lines
+// are laid out by the same shaping the GL canvas draws with, so measured and drawn widths agree.
 // Faces are opened on first use and kept, one per family, weight and slant.
 class FreetypeTextMeasurer final : public TextMeasurer {
   public:
@@ -22,12 +20,9 @@ class FreetypeTextMeasurer final : public TextMeasurer {
     float lineHeight(const FontSpec& font) const override;
 
   private:
-    using FaceKey = std::tuple<std::string, FontWeight, FontSlant>;
-    // The face for `font`, sized to it.
-    FontFace& sizedFace(const FontSpec& font) const;
-
-    FontFinder finder_;
-    mutable std::map<FaceKey, FontFace> faces_;  // a cache: measuring does not change the measurer
+    // Caches: measuring does not change the measurer.
+    mutable FontCache fonts_;
+    mutable ShapedLine scratch_;  // reused, so measuring does not allocate once warm
 };
 
 }  // namespace engine::ui

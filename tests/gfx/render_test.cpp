@@ -24,7 +24,7 @@ int blue(std::uint32_t c) {
     return c & 0xFF;
 }
 bool isBlue(std::uint32_t c) {
-    return blue(c) > 150 && blue(c) > red(c) + 60;
+    return blue(c) > 60 && blue(c) > red(c) + 40;
 }
 bool isWhitish(std::uint32_t c) {
     return red(c) > 170 && green(c) > 170 && blue(c) > 170;

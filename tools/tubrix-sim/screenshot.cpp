@@ -17,6 +17,6 @@ void Simulateur::cmdScreenshot(const Mots& m, std::ostream&) {
         throw ErreurLigne(std::string("screenshots need offscreen OpenGL: ") + error.what());
     }
     // The frame is painted again through OpenGL; the render callbacks run as on any paint.
-    form_->vue.paint(offscreen_->renderer, nullptr);
+    form_->vue.paint(offscreen_->renderer, &offscreen_->renderer.canvas());
     engine::savePicture(offscreen_->renderer.readPixels(), file);
 }

@@ -1,0 +1,199 @@
+#include "engine/gfx/gl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/shape_quads.h"
+
+namespace engine {
+
+namespace {
+
+QuadFill quadFill(ui::BrushKind kind) {
+    switch (kind) {
+        case ui::BrushKind::LinearGradient:
+            return QuadFill::Linear;
+        case ui::BrushKind::RadialGradient:
+            return QuadFill::Radial;
+        case ui::BrushKind::None:
+        case ui::BrushKind::Solid:
+            break;
+    }
+    return QuadFill::Solid;
+}
+
+CanvasVertex shapeStyle(const ui::RectF& rect, float radius) {
+    CanvasVertex style;
+    style.box = {rect.x, rect.y, rect.width, rect.height};
+    style.shape = {std::max(radius, 0.0f), 0.0f, 0.0f};
+    return style;
+}
+
+}  // namespace
+
+GlCanvas::GlCanvas()
+    : batch_([this](std::uint32_t mode) {
+          programs_.use(mode, Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+      }) {}
+
+GlCanvas::~GlCanvas() = default;
+
+void GlCanvas::begin(GLuint framebuffer, int width, int height) {
+    end();
+    framebuffer_ = framebuffer;
+    width_ = width;
+    height_ = height;
+    layers_.resize(width, height);
+    phase_ = Phase::Ready;
+}
+
+void GlCanvas::pause() {
+    if (phase_ != Phase::Drawing) return;
+    while (!groups_.empty()) endGroup();
+    clips_.clear();
+    batch_.setClip(clip());
+    batch_.flush();
+    batch_.takeExtent();
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    phase_ = Phase::Ready;
+}
+
+void GlCanvas::end() {
+    pause();
+    phase_ = Phase::Closed;
+}
+
+// Sets the canvas's GL state on the first call after begin or pause; false outside a frame.
+bool GlCanvas::enter() {
+    if (phase_ == Phase::Closed) return false;
+    if (phase_ == Phase::Drawing) return true;
+    phase_ = Phase::Drawing;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_BLEND);
+    // Premultiplied "over": one rule puts shapes on the frame, shapes into a group's layer, and
+    // a finished layer onto whatever lies under the group.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);  // clips are the programs'
+    batch_.setClip(clip());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());
+    return true;
+}
+
+void GlCanvas::bindTarget() {
+    GLuint target = framebuffer_;
+    if (!groups_.empty()) {
+        target = layers_.at(groups_.size() - 1).framebuffer.id();
+        glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+Vec4 GlCanvas::clip() const {
+    return clips_.empty() ? Vec4(0, 0, width_, height_) : clips_.back();
+}
+
+void GlCanvas::pushClip(const ui::RectF& rect) {
+    if (!enter()) return;
+    const Vec4 outer = clip();
+    Vec4 inner{std::max(outer.x, rect.x), std::max(outer.y, rect.y),
+               std::min(outer.z, rect.right()), std::min(outer.w, rect.bottom())};
+    inner.z = std::max(inner.z, inner.x);
+    inner.w = std::max(inner.w, inner.y);
+    clips_.push_back(inner);
+    batch_.setClip(inner);
+}
+
+void GlCanvas::popClip() {
+    if (!enter() || clips_.empty()) return;
+    clips_.pop_back();
+    batch_.setClip(clip());
+}
+
+void GlCanvas::beginGroup(float opacity) {
+    if (!enter()) return;
+    batch_.flush();
+    groups_.push_back({std::clamp(opacity, 0.0f, 1.0f), batch_.takeExtent()});
+    bindTarget();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlCanvas::endGroup() {
+    if (!enter() || groups_.empty()) return;
+    batch_.flush();
+    const Extent drawn = batch_.takeExtent();
+    const GLuint layer = layers_.at(groups_.size() - 1).color.id();
+    const Group group = groups_.back();
+    groups_.pop_back();
+    bindTarget();
+    composite(layer, group.opacity, drawn);
+    batch_.include(group.outside);
+}
+
+void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
+    // Whole pixels within the frame: every pixel the group touched, each sampled once.
+    const float left = std::max(std::floor(drawn.left), 0.0f);
+    const float top = std::max(std::floor(drawn.top), 0.0f);
+    const float right = std::min(std::ceil(drawn.right), static_cast<float>(width_));
+    const float bottom = std::min(std::ceil(drawn.bottom), static_cast<float>(height_));
+    if (opacity <= 0 || right <= left || bottom <= top) return;
+    CanvasVertex style;
+    style.shape = {0.0f, 0.0f, opacity};
+    batch_.add(quadMode(QuadKind::Layer), style, {left, top, right - left, bottom - top});
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, layer);
+    batch_.flush();
+    // Unbound before the layer is drawn into again: reading a texture that is also the target
+    // is undefined.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlCanvas::fillRect(const ui::RectF& rect, float radius, const ui::Brush& brush) {
+    fill(QuadKind::Rect, rect, radius, brush);
+}
+
+void GlCanvas::strokeRect(const ui::RectF& rect, float radius, const ui::Stroke& stroke) {
+    outline(QuadKind::Rect, rect, radius, stroke);
+}
+
+void GlCanvas::fillEllipse(const ui::RectF& rect, const ui::Brush& brush) {
+    fill(QuadKind::Ellipse, rect, 0, brush);
+}
+
+void GlCanvas::strokeEllipse(const ui::RectF& rect, const ui::Stroke& stroke) {
+    outline(QuadKind::Ellipse, rect, 0, stroke);
+}
+
+void GlCanvas::fill(QuadKind kind, const ui::RectF& rect, float radius, const ui::Brush& brush) {
+    if (brush.kind == ui::BrushKind::None || rect.width <= 0 || rect.height <= 0 || !enter())
+        return;
+    CanvasVertex style = shapeStyle(rect, radius);
+    style.gradient = {brush.start, brush.stop};
+    style.color0 = brush.color0;
+    style.color1 = brush.color1;
+    addFillQuads(batch_, kind, quadFill(brush.kind), style, rect);
+}
+
+void GlCanvas::outline(QuadKind kind, const ui::RectF& rect, float radius,
+                       const ui::Stroke& stroke) {
+    if (!stroke.draws() || !enter()) return;
+    CanvasVertex style = shapeStyle(rect, radius);
+    style.shape.y = stroke.thickness;
+    style.color0 = style.color1 = stroke.color;
+    addOutlineQuads(batch_, kind, style, rect, radius, stroke.thickness);
+}
+
+void GlCanvas::drawText(const ui::TextRun& run) {
+    if (run.text.empty() || (run.style.color >> 24) == 0 || !enter()) return;
+    text_.add(run, batch_);
+}
+
+}  // namespace engine

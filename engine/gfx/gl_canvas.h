@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/canvas_programs.h"
+#include "engine/gfx/gl_objects.h"
+#include "engine/gfx/layer_pool.h"
+#include "engine/gfx/quad_batch.h"
+#include "engine/gfx/quad_mode.h"
+#include "engine/gfx/text_painter.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+// The 2D overlays drawn with OpenGL 3.3 core, in window pixels (y down, origin top-left), over
+// whatever the target framebuffer holds. Shapes are quads whose fragments measure their
+// distance to the edge, which antialiases every edge, corner and outline alike; text comes from
+// a glyph atlas; groups are drawn into offscreen layers and composited at their opacity; clips
+// travel with each quad and are applied per pixel. Quads are batched: one draw call for each
+// run of quads of one mode (quad_mode.h) into one target.
+//
+// The renderer that owns it brackets each frame with begin and end, and pauses it when it goes
+// back to 3D drawing. Calls outside a frame draw nothing.
+class GlCanvas final : public ui::Canvas {
+  public:
+    GlCanvas();  // needs a current GL context for its whole life
+    ~GlCanvas() override;
+    GlCanvas(const GlCanvas&) = delete;
+    GlCanvas& operator=(const GlCanvas&) = delete;
+
+    // A frame starts: the calls that follow draw into `framebuffer`, `width` × `height` pixels.
+    // Touches no GL state until the first call draws.
+    void begin(GLuint framebuffer, int width, int height);
+    // Draws everything pending, closes groups and clips left open, and hands the GL state back:
+    // no vertex array, unit 0 active, the target framebuffer bound. Depth testing, blending and
+    // the program are left for the renderer to set as it needs them.
+    void pause();
+    // Pauses, then draws nothing until the next begin.
+    void end();
+    // True while the canvas's own GL state is set, between its first call and a pause.
+    bool drawing() const { return phase_ == Phase::Drawing; }
+
+    void beginGroup(float opacity) override;
+    void endGroup() override;
+    void pushClip(const ui::RectF& rect) override;
+    void popClip() override;
+    void fillRect(const ui::RectF& rect, float radius, const ui::Brush& brush) override;
+    void strokeRect(const ui::RectF& rect, float radius, const ui::Stroke& stroke) override;
+    void fillEllipse(const ui::RectF& rect, const ui::Brush& brush) override;
+    void strokeEllipse(const ui::RectF& rect, const ui::Stroke& stroke) override;
+    void drawText(const ui::TextRun& run) override;
+
+  private:
+    enum class Phase { Closed, Ready, Drawing };
+    struct Group {
+        float opacity;
+        Extent outside;  // what the enclosing target had drawn before the group began
+    };
+
+    bool enter();
+    // Binds the innermost open group's layer, or the frame's target when none is open.
+    void bindTarget();
+    Vec4 clip() const;  // left, top, right, bottom
+    void fill(QuadKind kind, const ui::RectF& rect, float radius, const ui::Brush& brush);
+    void outline(QuadKind kind, const ui::RectF& rect, float radius, const ui::Stroke& stroke);
+    void composite(GLuint layer, float opacity, const Extent& drawn);
+
+    CanvasPrograms programs_;
+    QuadBatch batch_;
+    TextPainter text_;
+    LayerPool layers_;
+    std::vector<Vec4> clips_;
+    std::vector<Group> groups_;
+    Phase phase_ = Phase::Closed;
+    GLuint framebuffer_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

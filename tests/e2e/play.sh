@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# End to end, as a player: the game starts in a window, a click leaves the intro, "Jouer"
+# starts level 1, the paddle is dragged, the level is won with the paddle left in the middle
+# (the ball comes back along the axis), the result lands in the documents folder; a second
+# run opens the menu and "Quitter" ends the program with status 0.
+set -euo pipefail
+
+game=$1
+shots=$2
+[ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+command -v xdotool >/dev/null && command -v convert >/dev/null || { echo "xdotool and ImageMagick needed"; exit 1; }
+
+rm -rf "$shots"
+mkdir -p "$shots"
+home=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
+mkdir -p "$home/.config"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
+results="$home/Papiers/tubrix.txt"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+start_game() {
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$game" 2>"$shots/stderr-$1.txt" &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --class '^tubrix$' | head -1)
+    xdotool windowmove --sync "$window" 0 0
+    xdotool windowfocus --sync "$window" || true
+    sleep 1
+}
+
+shot() {
+    import -window "$window" "$shots/$1.png"
+}
+
+# The colour of a pixel of a shot as "r g b", 0 to 255.
+pixel() {
+    convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Asserts a pixel: "blue", "red", "white" or "notwhite".
+expect_pixel() {
+    local shot=$1 x=$2 y=$3 kind=$4
+    read -r r g b <<<"$(pixel "$shot" "$x" "$y")"
+    local ok=0
+    case $kind in
+        blue) [ "$b" -gt 120 ] && [ "$b" -gt $((r + 60)) ] && ok=1 ;;
+        red) [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] && ok=1 ;;
+        crimson) [ "$r" -gt 150 ] && [ "$r" -gt $((b + 40)) ] && [ "$r" -gt $((g + 80)) ] && ok=1 ;;
+        white) [ "$r" -gt 180 ] && [ "$g" -gt 180 ] && [ "$b" -gt 180 ] && ok=1 ;;
+        notwhite) { [ "$r" -lt 180 ] || [ "$g" -lt 180 ]; } && ok=1 ;;
+    esac
+    [ "$ok" = 1 ] || fail "$shot at $x,$y is ($r $g $b), not $kind"
+}
+
+# How many pixels of a rectangle of a shot are crimson (the bounce counter's text).
+count_crimson() {
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -F'[(),]' 'NR > 1 { r = $2; g = $3; b = $4;
+                        if (r > 150 && r > b + 40 && r > g + 80) n++ } END { print n + 0 }'
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# --- First run: play level 1 and win it.
+start_game play
+shot intro
+click 320 180
+sleep 0.5
+shot menu
+click 320 111   # "Jouer", the first menu button
+sleep 2.2       # the dissolve
+shot play
+
+# Drag the paddle to the right at once, while the ball is still on its way out, and look
+# while it is held; let go before the ball comes back.
+xdotool mousemove --window "$window" 320 180 mousedown 1
+for x in 340 360 380 400 420; do
+    xdotool mousemove --window "$window" "$x" 180
+    sleep 0.03
+done
+shot drag
+xdotool mouseup 1
+
+expect_pixel play 320 300 blue
+for x in 495 527 559 591 623; do expect_pixel play "$x" 347 red; done
+[ "$(count_crimson play 580 0 60 25)" -gt 5 ] || fail "no bounce counter at the top right"
+expect_pixel play 262 150 white
+expect_pixel drag 262 150 notwhite
+
+# Left in the middle, the paddle sends the ball back along the axis until the finish.
+for _ in $(seq 120); do
+    [ -s "$results" ] && break
+    sleep 1
+done
+[ -s "$results" ] || fail "no results file in the documents folder after two minutes"
+sleep 0.5
+shot won
+grep -aq '[0-9]' "$results" || fail "the results file holds no number"
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly on SIGTERM"
+pid=
+
+# --- Second run: from the menu, "Quitter".
+start_game quit
+click 320 180
+sleep 0.5
+click 320 244   # "Quitter", the fourth menu button
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "Quitter ended the game with status $status"
+echo "end to end: passed"
