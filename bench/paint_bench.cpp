@@ -39,4 +39,28 @@ BENCHMARK(BM_PaintOpenGl)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Measur
 
 }  // namespace
 
+// One timer event of play (the player, the ball, the obstacles' motion) and the headless paint
+// that runs the contact callbacks: what a game step costs without drawing.
+void BM_PlayStepHeadless(benchmark::State& state) {
+    auto form = loadedForm();
+    engine::NullRenderer renderer;
+    form->jeu = ejMenu;
+    form->btnNiveau[9]->click();  // level 10: the most obstacles
+    form->aniTransition->stop();
+    double now = 0;
+    for (auto _ : state) {
+        now += 0.01;
+        form->minuterie().step(now);
+        form->vue.paint(renderer, nullptr);
+        if (form->jeu != ejJeu) {  // keep playing: a new level when one ends
+            state.PauseTiming();
+            form->jeu = ejMenu;
+            form->btnNiveau[9]->click();
+            form->aniTransition->stop();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_PlayStepHeadless);
+
 BENCHMARK_MAIN();
