@@ -60,6 +60,17 @@ TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
     }
 }
 
+TEST(Simulator, LevelAnswersTheCatalogueAsStoredInSinglePrecision) {
+    const Answers r = run("level 9\nlevel 10\nlevel 0\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    // 6.3 as the nearest single, printed so it reads back exactly.
+    EXPECT_TRUE(contains(r.lines[0], "\"z\":6.30000019")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[0], "\"nom\":\"9 - Nocturne\"")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "\"typeLumiere\":\"Directional\"")) << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[2], "\"error\":")) << r.lines[2];
+    EXPECT_EQ(r.status, 1);
+}
+
 TEST(Simulator, ResizeChangesTheViewport) {
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
                    OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
