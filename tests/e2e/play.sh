@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end, as a player: the game starts in a window, a click leaves the intro, "Jouer"
 # starts level 1, the paddle is dragged, the level is won with the paddle left in the middle
-# (the ball comes back along the axis), the result lands in the documents folder; a second
-# run opens the menu and "Quitter" ends the program with status 0.
+# (the ball comes back along the axis; a lost level is replayed), the result lands in the
+# documents folder; a second run opens the menu and "Quitter" ends the program with status 0.
 set -euo pipefail
 
 game=$1
@@ -98,12 +98,15 @@ for x in 495 527 559 591 623; do expect_pixel play "$x" 347 red; done
 expect_pixel play 262 150 white
 expect_pixel drag 262 150 notwhite
 
-# Left in the middle, the paddle sends the ball back along the axis until the finish.
-for _ in $(seq 120); do
+# Left in the middle, the paddle sends the ball back along the axis until the finish. How
+# often it is lost depends on the frame rate; after "Perdu :(" the player presses "Réessayer"
+# (a click there during play lands on the tunnel and does nothing).
+for second in $(seq 240); do
     [ -s "$results" ] && break
     sleep 1
+    if [ $((second % 4)) = 0 ] && [ ! -s "$results" ]; then click 200 236; fi
 done
-[ -s "$results" ] || fail "no results file in the documents folder after two minutes"
+[ -s "$results" ] || fail "no results file in the documents folder after four minutes"
 sleep 0.5
 shot won
 grep -aq '[0-9]' "$results" || fail "the results file holds no number"
