@@ -3,9 +3,12 @@
 // not grow from one round to the next.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/tubrix-sim/simulator.h"
 
@@ -69,6 +72,49 @@ TEST_F(PartieLongue, TheBotPlaysAllTenLevelsThreeTimesWithoutTheMemoryGrowing) {
     // The level instances and their animations are made anew for every level: what the
     // first round left must be what the third leaves, give or take allocator slack.
     EXPECT_LT(octetsAlloues(), apresPremier + 256 * 1024);
+}
+
+}  // namespace
+
+namespace {
+
+// A level won by the bot, with results in a folder of the test's own: the file is written,
+// "Record !" shown, the result listed, and the next level unlocked and playable.
+TEST(ResultatsParLeSimulateur, AWonLevelIsStoredListedAndUnlocksTheNext) {
+    const auto dossier = std::filesystem::temp_directory_path() /
+                         ("tubrix-sim-results-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dossier);
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                   OptionsSimulateur{dossier, 640, 360});
+    std::ostringstream out;
+    auto executer = [&](const std::string& ligne) {
+        ASSERT_TRUE(sim.executer(ligne, 1, out)) << ligne << ": " << out.str();
+    };
+    for (const char* ligne : {"click affichage3D", "tick 1", "click Button1", "autoplay on"})
+        executer(ligne);
+    TfPrincipale& f = sim.formulaire();
+    for (int s = 0; s < 300 && f.jeu != ejGagne; ++s) executer("wait 1");
+    ASSERT_EQ(f.jeu, ejGagne);
+    executer("tick 1");
+    EXPECT_NE(f.lMessage->text().find("Record !"), std::string::npos) << f.lMessage->text();
+    ASSERT_TRUE(std::filesystem::exists(dossier / "tubrix.txt"));
+    const std::string rebonds = (*f.Statistiques)[0];
+
+    executer("autoplay off");
+    f.gagne = false;  // straight back to the menu, as after a lost level
+    f.jeu = ejMenu;
+    f.aniPrincipale->start();
+    executer("click Button3");
+    EXPECT_EQ(f.lstStatistiques->items(),
+              std::vector<std::string>{"Niveau 1 : " + rebonds + " rebonds"});
+    executer("click btnOK");
+    executer("click Button5");
+    EXPECT_TRUE(f.btnNiveau[1]->enabled());
+    EXPECT_FALSE(f.btnNiveau[2]->enabled());
+    executer("click btnNiveau2");
+    EXPECT_EQ(f.jeu, ejJeu);
+    EXPECT_EQ(f.numNiveau, 2);
+    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace
