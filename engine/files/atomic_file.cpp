@@ -39,13 +39,18 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) throw FileError(why(file, "write a temporary file beside"));
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
+    const int writeErrno = errno;
     ::close(fd);
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        if (written) errno = savedErrno == 0 ? errno : savedErrno;
-        const std::string message = why(file, written ? "replace" : "write");
+    if (!written) {
         ::unlink(temporary.c_str());
-        throw FileError(message);
+        errno = writeErrno;
+        throw FileError(why(file, "write"));
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int renameErrno = errno;
+        ::unlink(temporary.c_str());
+        errno = renameErrno;
+        throw FileError(why(file, "replace"));
     }
     // The rename itself lives in the folder: flush it too, so the new file survives a crash.
     if (file.has_parent_path()) {
