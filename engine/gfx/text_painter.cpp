@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/utf8.h"
+#include "engine/media/utf8.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ const AtlasGlyph* TextPainter::glyph(const GlyphKey& key, QuadBatch& batch) {
 }
 
 void TextPainter::add(const ui::TextRun& run, QuadBatch& batch) {
-    shapeLine(fonts(), ui::decodeUtf8(run.text), run.style.font, line_);
+    shapeLine(fonts(), decodeUtf8(run.text), run.style.font, line_);
     const float start = lineStart(run);
     const float baseline = std::round(run.band.y + line_.metrics.ascent);
     CanvasVertex style;

@@ -1,7 +1,8 @@
 #include "engine/media/text_mesh.h"
 
 #include <GL/glu.h>
-#include <fontconfig/fontconfig.h>
+
+#include "engine/media/utf8.h"
 #include FT_OUTLINE_H
 
 #include <algorithm>
@@ -129,26 +130,6 @@ bool fillsOnLeft(FT_Outline* outline) {
     }
 }
 
-// Code points of the text; bytes that are not UTF-8 become U+FFFD and are usually skipped.
-std::vector<FcChar32> decodeUtf8(const std::string& text) {
-    std::vector<FcChar32> codes;
-    const auto* bytes = reinterpret_cast<const FcChar8*>(text.data());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        FcChar32 code = 0;
-        const int left = static_cast<int>(std::min<std::size_t>(text.size() - at, 8));
-        const int used = FcUtf8ToUcs4(bytes + at, &code, left);
-        if (used <= 0) {
-            codes.push_back(0xFFFD);
-            ++at;
-        } else {
-            codes.push_back(code);
-            at += static_cast<std::size_t>(used);
-        }
-    }
-    return codes;
-}
-
 std::vector<PlacedGlyph> layOut(const std::string& utf8Text, FT_Face face, double tolerance) {
     std::vector<PlacedGlyph> glyphs;
     FT_Outline_Funcs funcs{};
@@ -159,7 +140,7 @@ std::vector<PlacedGlyph> layOut(const std::string& utf8Text, FT_Face face, doubl
 
     double pen = 0.0;
     FT_UInt previous = 0;
-    for (FcChar32 code : decodeUtf8(utf8Text)) {
+    for (char32_t code : decodeUtf8(utf8Text)) {
         // One line only: breaks and tabs keep words apart but start nothing new.
         if (code == '\t' || code == '\n' || code == '\r') code = ' ';
         if (code < 0x20 || code == 0x7F) continue;

@@ -1,6 +1,6 @@
 #include "engine/ui/fixed_advance_text_measurer.h"
 
-#include "engine/ui/utf8.h"
+#include "engine/media/utf8.h"
 
 namespace engine::ui {
 

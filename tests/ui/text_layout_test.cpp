@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/utf8.h"
 #include "engine/ui/fixed_advance_text_measurer.h"
-#include "engine/ui/utf8.h"
 #include "test_support.h"
 
 namespace engine::ui {

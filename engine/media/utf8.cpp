@@ -1,6 +1,6 @@
-#include "engine/ui/utf8.h"
+#include "engine/media/utf8.h"
 
-namespace engine::ui {
+namespace engine {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace engine::ui
+}  // namespace engine
