@@ -24,8 +24,8 @@ Vec4 toVec4(std::uint32_t argb) {
             static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};
 }
 
-void setColor(GLuint program, const char* name, std::uint32_t argb) {
-    glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(toVec4(argb)));
+void setColor(GLint location, std::uint32_t argb) {
+    glUniform4fv(location, 1, glm::value_ptr(toVec4(argb)));
 }
 
 }  // namespace
@@ -36,6 +36,11 @@ GlRenderer::GlRenderer(int samples)
       compositeProgram_(gl::makeProgram(shaders::kCompositeVertex, shaders::kCompositeFragment)),
       emptyVao_(gl::makeVertexArray()),
       canvas_(std::make_unique<GlCanvas>()) {
+    const GLuint p = sceneProgram_.id();
+    auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
+    uniforms_ = {at("model"),      at("normalMatrix"), at("opacity"),  at("mode"),
+                 at("hasTexture"), at("flatColor"),    at("diffuse"),  at("ambient"),
+                 at("emissive"),   at("specular"),     at("shininess")};
     if (samples_ > 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -190,29 +195,29 @@ GLuint GlRenderer::textureFor(const Picture& picture) {
 
 void GlRenderer::applyMaterial(const Material* material, std::optional<std::uint32_t> lineColor) {
     enum Mode { Lit = 0, Flat = 1, Textured = 2 };
-    const GLuint p = sceneProgram_.id();
+    const SceneUniforms& u = uniforms_;
     const Picture* picture = nullptr;
     int mode = Flat;
     if (lineColor) {
-        setColor(p, "flatColor", *lineColor);
+        setColor(u.flatColor, *lineColor);
     } else if (const auto* lit = dynamic_cast<const LitMaterial*>(material)) {
         mode = Lit;
-        setColor(p, "diffuse", lit->diffuse());
-        setColor(p, "ambient", lit->ambient());
-        setColor(p, "emissive", lit->emissive());
-        setColor(p, "specular", lit->specular());
-        glUniform1f(glGetUniformLocation(p, "shininess"), lit->shininess());
+        setColor(u.diffuse, lit->diffuse());
+        setColor(u.ambient, lit->ambient());
+        setColor(u.emissive, lit->emissive());
+        setColor(u.specular, lit->specular());
+        glUniform1f(u.shininess, lit->shininess());
         picture = lit->texture();
     } else if (const auto* flat = dynamic_cast<const ColorMaterial*>(material)) {
-        setColor(p, "flatColor", flat->color());
+        setColor(u.flatColor, flat->color());
     } else if (const auto* textured = dynamic_cast<const TextureMaterial*>(material)) {
         mode = Textured;
         picture = textured->texture();
     } else {
-        setColor(p, "flatColor", 0xFFFFFFFFu);  // no material: drawn plain white
+        setColor(u.flatColor, 0xFFFFFFFFu);  // no material: drawn plain white
     }
-    glUniform1i(glGetUniformLocation(p, "mode"), mode);
-    glUniform1i(glGetUniformLocation(p, "hasTexture"), picture != nullptr);
+    glUniform1i(u.mode, mode);
+    glUniform1i(u.hasTexture, picture != nullptr);
     if (picture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textureFor(*picture));
@@ -226,12 +231,10 @@ void GlRenderer::draw(const DrawItem& item) {
     }
     const Shape3D& shape = *item.geometry;
     GpuMesh& gpu = meshFor(shape);
-    const GLuint p = sceneProgram_.id();
-    glUniformMatrix4fv(glGetUniformLocation(p, "model"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(glGetUniformLocation(p, "normalMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(normalMatrix));
-    glUniform1f(glGetUniformLocation(p, "opacity"), item.opacity);
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1f(uniforms_.opacity, item.opacity);
     glBindVertexArray(gpu.vao.id());
     const Mesh& mesh = shape.mesh();
     const GLenum primitive = mesh.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;

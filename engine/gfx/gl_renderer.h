@@ -74,6 +74,11 @@ class GlRenderer final : public Renderer {
     GLint outputFramebuffer_ = 0;
 
     gl::Program sceneProgram_;
+    // Where the per-draw settings of the scene program go, looked up once.
+    struct SceneUniforms {
+        GLint model, normalMatrix, opacity, mode, hasTexture, flatColor;
+        GLint diffuse, ambient, emissive, specular, shininess;
+    } uniforms_{};
     gl::Program compositeProgram_;
     gl::VertexArray emptyVao_;
     gl::Framebuffer sceneFbo_;  // what the scene is drawn into (multisampled when asked)
