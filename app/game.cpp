@@ -16,27 +16,32 @@ engine::WindowOptions optionsFenetre() {
 Jeu::Jeu(Options options)
     : images_(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR))),
       window_(optionsFenetre()),
+      surface_(window_),
       renderer_(options.samples) {
     OptionsFormulaire formulaire;
     formulaire.avertir = [this](const std::string& message) {
-        engine::reportWarning("Tubrix", message, window_.handle());
+        engine::reportWarning("Tubrix", message, &window_);
     };
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();
-    engine::fitViewToWindow(window_, form_->vue);
+    fitViewToSurface(surface_, form_->vue);
     form_->FormShow();
 }
 
 Jeu::~Jeu() = default;
 
-void Jeu::executer(std::function<void()> onTimerEvent, std::function<void()> onPresent,
-                   std::function<bool()> keepRunning) {
-    auto ouverte = [this, keepRunning = std::move(keepRunning)] {
+void Jeu::executer() {
+    executer(Mesures{});
+}
+
+void Jeu::executer(Mesures mesures) {
+    auto ouverte = [this, keepRunning = std::move(mesures.keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
-    engine::runEventLoop({window_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_,
-                          std::move(ouverte), std::move(onTimerEvent), std::move(onPresent)});
+    runGameLoop({surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_,
+                 std::move(ouverte), std::move(mesures.onTimerEvent), std::move(mesures.onPresent),
+                 mesures.frameRenderer});
 }
 
 void Jeu::peindre() {

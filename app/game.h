@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "app/game_loop.h"
+#include "app/window_surface.h"
 #include "engine/gfx/gl_renderer.h"
-#include "engine/platform/event_loop.h"
 #include "engine/platform/real_clock.h"
 #include "engine/platform/window.h"
 #include "form/principale.h"
@@ -25,17 +26,25 @@ class Jeu {
     engine::GlRenderer& rendu() { return renderer_; }
     const engine::RealClock& horloge() const { return clock_; }
 
-    // Paints the frame and presents it, as the loop does when something changed.
+    // Paints the picture and presents it, as the loop does when something changed.
     void peindre();
 
-    // Runs the event loop until the form is closed or the window is.
-    void executer(
-        std::function<void()> onTimerEvent = {}, std::function<void()> onPresent = {},
-        std::function<bool()> keepRunning = [] { return true; });
+    // What a measuring run watches in the loop; the player's game needs none of it.
+    struct Mesures {
+        std::function<void()> onTimerEvent;  // after each timer event and its frame
+        std::function<void()> onPresent;     // after each presented picture
+        std::function<bool()> keepRunning = [] { return true; };
+        engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal
+    };
+
+    // Runs the loop until the form is closed or the window is.
+    void executer();
+    void executer(Mesures mesures);
 
   private:
     ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens
     engine::Window window_;
+    WindowSurface surface_;
     engine::GlRenderer renderer_;
     engine::RealClock clock_;
     std::unique_ptr<TfPrincipale> form_;

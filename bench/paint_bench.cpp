@@ -1,6 +1,6 @@
-// What one painted frame of the loaded scene costs: the traversal alone (as in tests and
-// tubrix-sim) and the whole OpenGL frame on this machine's renderer, read back so the work is
-// really done. Run the GL cases with SDL_VIDEODRIVER unset under Xvfb, or offscreen.
+// What the loaded scene costs: one frame of the game (the traversal with its render callbacks,
+// as after every timer event) and one OpenGL picture on this machine's renderer, read back so
+// the work is really done. Run the GL cases with SDL_VIDEODRIVER unset under Xvfb, or offscreen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,12 +18,11 @@ std::unique_ptr<TfPrincipale> loadedForm() {
     return form;
 }
 
-void BM_PaintTraversalOnly(benchmark::State& state) {
+void BM_FrameTraversalOnly(benchmark::State& state) {
     auto form = loadedForm();
-    engine::NullRenderer renderer;
-    for (auto _ : state) form->affichage3D.paint(renderer);
+    for (auto _ : state) form->affichage3D.runFrame();
 }
-BENCHMARK(BM_PaintTraversalOnly);
+BENCHMARK(BM_FrameTraversalOnly);
 
 // Arg: samples per pixel (the game's own setting is 4).
 void BM_PaintOpenGl(benchmark::State& state) {
@@ -39,11 +38,10 @@ BENCHMARK(BM_PaintOpenGl)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Measur
 
 }  // namespace
 
-// One timer event of play (the player, the ball, the obstacles' motion) and the headless paint
-// that runs the contact callbacks: what a game step costs without drawing.
+// One timer event of play (the player, the ball, the obstacles' motion) and the frame that runs
+// the contact callbacks: what a game step costs without drawing.
 void BM_PlayStepHeadless(benchmark::State& state) {
     auto form = loadedForm();
-    engine::NullRenderer renderer;
     form->jeu = ejMenu;
     form->btnNiveau[9]->click();  // level 10: the most obstacles
     form->aniTransition->stop();
@@ -51,7 +49,7 @@ void BM_PlayStepHeadless(benchmark::State& state) {
     for (auto _ : state) {
         now += 0.01;
         form->minuterie().step(now);
-        form->vue.paint(renderer, nullptr);
+        form->vue.runFrame();
         if (form->jeu != ejJeu) {  // keep playing: a new level when one ends
             state.PauseTiming();
             form->jeu = ejMenu;

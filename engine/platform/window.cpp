@@ -1,5 +1,9 @@
 #include "engine/platform/window.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -7,53 +11,145 @@ namespace engine {
 
 namespace {
 
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+// What a display that reports no refresh rate (Xvfb, some remote desktops) is taken to show.
+constexpr double kDefaultRefreshHz = 60.0;
+
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+using Key = InputEvent::Key;
+using Button = InputEvent::Button;
+
+Key keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Other;
+    }
+}
+
+Button buttonOf(Uint8 button) {
+    if (button == SDL_BUTTON_RIGHT) return Button::Right;
+    if (button == SDL_BUTTON_MIDDLE) return Button::Middle;
+    return Button::Left;
+}
+
+void readModifiers(InputEvent& event) {
+    const SDL_Keymod keys = SDL_GetModState();
+    event.shift = keys & KMOD_SHIFT;
+    event.alt = keys & KMOD_ALT;
+    event.ctrl = keys & KMOD_CTRL;
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    event.leftHeld = buttons & SDL_BUTTON_LMASK;
+    event.rightHeld = buttons & SDL_BUTTON_RMASK;
+    event.middleHeld = buttons & SDL_BUTTON_MMASK;
+}
+
+// Window units to drawable pixels, which differ on high-DPI screens.
+void placePointer(SDL_Window* window, int x, int y, InputEvent& event) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    event.x = static_cast<float>(x) * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
+    event.y = static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+}
+
+InputEvent::Type windowEventType(Uint8 what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return InputEvent::Type::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return InputEvent::Type::Exposed;
+        case SDL_WINDOWEVENT_CLOSE:
+            return InputEvent::Type::Quit;
+        default:
+            return InputEvent::Type::Other;
+    }
+}
+
+InputEvent translate(const SDL_Event& sdl, SDL_Window* window) {
+    InputEvent event;
+    switch (sdl.type) {
+        case SDL_QUIT:
+            event.type = InputEvent::Type::Quit;
+            break;
+        case SDL_WINDOWEVENT:
+            event.type = windowEventType(sdl.window.event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            event.type = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                         : InputEvent::Type::PointerUp;
+            event.button = buttonOf(sdl.button.button);
+            placePointer(window, sdl.button.x, sdl.button.y, event);
+            break;
+        case SDL_MOUSEMOTION:
+            event.type = InputEvent::Type::PointerMove;
+            placePointer(window, sdl.motion.x, sdl.motion.y, event);
+            break;
+        case SDL_KEYDOWN:
+            event.type = InputEvent::Type::KeyDown;
+            event.key = keyOf(sdl.key.keysym.sym);
+            break;
+        default:
+            break;
+    }
+    readModifiers(event);
+    return event;
 }
 
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
-        fail("the video system could not be started");
+    if (SDL_InitSubSystem(kSubsystems) != 0) fail("the video system could not be started");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // depth lives in the renderer's own target
+    // Without antialiasing the renderer draws straight into the window and needs its depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         fail("the window could not be opened");
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         fail("no OpenGL 3.3 context could be made");
     }
     SDL_GL_MakeCurrent(window_, context_);
-    // The loop paces frames to its own 10 ms deadlines, so the display must not hold it back.
-    vsyncControllable_ = SDL_GL_SetSwapInterval(0) == 0;
+    setVsync(options.vsync);
 }
 
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(kSubsystems);
     SDL_Quit();
 }
 
 void Window::drawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
-}
-
-void Window::windowSize(int& width, int& height) const {
-    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void Window::setClientSize(int width, int height) {
@@ -64,14 +160,43 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+bool Window::setVsync(bool on) {
+    // Adaptive vsync first: a frame that misses a refresh is shown at once instead of waiting a
+    // whole refresh more.
+    if (on) {
+        vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+        return vsync_;
+    }
+    vsync_ = false;
+    return SDL_GL_SetSwapInterval(0) == 0;
+}
+
+double Window::refreshInterval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool known =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? static_cast<double>(mode.refresh_rate) : kDefaultRefreshHz);
+}
+
+bool Window::nextEvent(InputEvent& event, double seconds) {
+    SDL_Event sdl;
+    // Rounded up: waking a little late keeps one timer event per deadline, waking early spins.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    const bool got = ms > 0 ? SDL_WaitEventTimeout(&sdl, ms) : SDL_PollEvent(&sdl);
+    if (got) event = translate(sdl, window_);
+    return got;
+}
+
 void reportError(const std::string& title, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
-void reportWarning(const std::string& title, const std::string& message, SDL_Window* over) {
+void reportWarning(const std::string& title, const std::string& message, const Window* over) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), over);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(),
+                             over ? over->window_ : nullptr);
 }
 
 }  // namespace engine

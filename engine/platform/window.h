@@ -1,8 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
+
+#include "engine/platform/input_event.h"
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -11,6 +13,8 @@ struct WindowOptions {
     int width = 640;  // client area, in window units
     int height = 360;
     bool resizable = true;
+    // Presents wait for the display's refresh where the driver allows it.
+    bool vsync = true;
     // SDL's offscreen video driver: the same GL context as on screen, with no display at all.
     // For tests and headless screenshots; it never paces anything.
     bool offscreen = false;
@@ -25,27 +29,34 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window* handle() const { return window_; }
     // The size in pixels of what is drawn, which differs from the window size on high-DPI
     // screens.
     void drawableSize(int& width, int& height) const;
-    void windowSize(int& width, int& height) const;
     void setClientSize(int width, int height);
     void present();
-    // False where the driver cannot turn vsync off or on, as under Xvfb: frames are then paced
-    // by the loop alone.
-    bool vsyncControllable() const { return vsyncControllable_; }
+
+    // Waits up to `seconds` for the next event (0 only looks); false when none came.
+    bool nextEvent(InputEvent& event, double seconds);
+
+    // Turns waiting for the display's refresh on or off; false where the driver cannot (as
+    // under Xvfb).
+    bool setVsync(bool on);
+    // True when presents wait for the display's refresh.
+    bool vsync() const { return vsync_; }
+    // Seconds between two refreshes of the display the window is on.
+    double refreshInterval() const;
 
   private:
+    friend void reportWarning(const std::string&, const std::string&, const Window*);
     SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    bool vsyncControllable_ = false;
+    void* context_ = nullptr;  // SDL_GLContext
+    bool vsync_ = false;
 };
 
 // Tells the player something went wrong, in a message box where one can be shown, and always on
 // standard error.
 void reportError(const std::string& title, const std::string& message);
 // Tells the player something that does not stop the game, over `over` when given.
-void reportWarning(const std::string& title, const std::string& message, SDL_Window* over);
+void reportWarning(const std::string& title, const std::string& message, const Window* over);
 
 }  // namespace engine

@@ -23,7 +23,7 @@ const void* materialKey(const Node& node) {
     return shape ? static_cast<const void*>(shape->material()) : nullptr;
 }
 
-void drawNode(Node& node, RenderContext& context) {
+void drawNode(Node& node, RenderContext& context, RenderCallbacks callbacks) {
     if (const Shape3D* shape = geometryOf(node)) {
         DrawItem item;
         item.node = &node;
@@ -33,9 +33,9 @@ void drawNode(Node& node, RenderContext& context) {
         item.opacity = node.absoluteOpacity();
         context.renderer.draw(item);
     }
-    if (node.onRender) node.onRender(node, context);
+    if (callbacks == RenderCallbacks::Run && node.onRender) node.onRender(node, context);
     // The callback may have hidden the node; its children then stay undrawn too.
-    if (node.visible()) drawChildren(node, context);
+    if (node.visible()) drawChildren(node, context, callbacks);
 }
 
 }  // namespace
@@ -74,14 +74,14 @@ std::vector<Node*> drawOrder(const Node& parent, Vec3 eye) {
     return order;
 }
 
-void drawChildren(const Node& parent, RenderContext& context) {
+void drawChildren(const Node& parent, RenderContext& context, RenderCallbacks callbacks) {
     // A callback may detach or destroy a later sibling, so the order is fixed up front and a
     // node is drawn only while it is still a child of `parent`.
     for (Node* child : drawOrder(parent, context.frame.view.eye())) {
         const auto& now = parent.children();
         const bool stillThere =
             std::any_of(now.begin(), now.end(), [&](const auto& c) { return c.get() == child; });
-        if (stillThere && child->visible()) drawNode(*child, context);
+        if (stillThere && child->visible()) drawNode(*child, context, callbacks);
     }
 }
 

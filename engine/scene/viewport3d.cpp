@@ -73,12 +73,25 @@ FrameSetup Viewport3D::frameSetup() const {
     return frame;
 }
 
+void Viewport3D::runFrame(Renderer& renderer) {
+    const FrameSetup frame = frameSetup();
+    renderer.beginFrame(frame);
+    RenderContext context{renderer, frame};
+    drawChildren(scene_, context, RenderCallbacks::Run);
+    renderer.endFrame(dissolve_);
+}
+
+void Viewport3D::runFrame() {
+    NullRenderer nothing;
+    runFrame(nothing);
+}
+
 void Viewport3D::paint(Renderer& renderer, const std::function<void()>& overlays) {
     const FrameSetup frame = frameSetup();
     renderer.beginFrame(frame);
     RenderContext context{renderer, frame};
-    needsPaint_ = false;  // changes made by render callbacks ask for the next paint
-    drawChildren(scene_, context);
+    needsPaint_ = false;  // what changes from now on asks for the next picture
+    drawChildren(scene_, context, RenderCallbacks::Skip);
     if (overlays) overlays();
     renderer.endFrame(dissolve_);
 }

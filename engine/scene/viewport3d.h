@@ -45,8 +45,14 @@ class Viewport3D : public AnimationHost, private SceneObserver {
     DissolveEffect& dissolve() { return dissolve_; }
     const DissolveEffect& dissolve() const { return dissolve_; }
 
-    // Draws the scene in the drawing order, running the render callbacks, then whatever
-    // `overlays` draws on top, before the frame is finished (so the dissolve covers both).
+    // One frame of the game, after each timer event: the traversal in the drawing order hands
+    // each drawn node to `renderer` and runs its render callback right after it (contacts, the
+    // bonus spin). Nothing is shown; the null renderer is the usual choice.
+    void runFrame(Renderer& renderer);
+    void runFrame();
+    // The picture of what the latest frame left: the scene with no render callbacks, so drawing
+    // never changes the game, then whatever `overlays` draws on top, before the picture is
+    // finished (so the dissolve covers both).
     void paint(Renderer& renderer, const std::function<void()>& overlays = {});
     FrameSetup frameSetup() const;
 

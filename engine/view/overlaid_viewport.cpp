@@ -40,6 +40,16 @@ void OverlaidViewport::keyDown(ui::Key key, bool shift) {
     overlays_.keyDown(key, shift);
 }
 
+void OverlaidViewport::runFrame() {
+    NullRenderer nothing;
+    runFrame(nothing);
+}
+
+void OverlaidViewport::runFrame(Renderer& renderer) {
+    viewport_.runFrame(renderer);
+    overlays_.root().ensureLayout();
+}
+
 void OverlaidViewport::paint(Renderer& renderer, ui::Canvas* canvas) {
     if (!canvas) {
         viewport_.paint(renderer);

@@ -25,7 +25,12 @@ class OverlaidViewport {
     void keyDown(ui::Key key, bool shift);
 
     bool needsPaint() const { return viewport_.needsPaint(); }
-    // Without a canvas (the null renderer) the overlays are laid out but not drawn.
+    // One frame of the game after a timer event: the scene's traversal with its render
+    // callbacks, and the overlays laid out. Draws nothing.
+    void runFrame();
+    void runFrame(Renderer& renderer);  // which sees the traversal's draws
+    // The picture of what the latest frame left, overlays on top. Without a canvas the overlays
+    // are laid out but not drawn.
     void paint(Renderer& renderer, ui::Canvas* canvas);
 
   private:

@@ -1,7 +1,7 @@
 #pragma once
 
-// The real form on a manual clock, shown as the game shows it, painted through the null
-// renderer after every timer event as the loop does.
+// The real form on a manual clock, shown as the game shows it, with a frame of the scene (its
+// render callbacks) after every timer event as the loop does.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,7 +55,7 @@ class FormeMontree : public testing::Test {
         for (int i = 0; i < events; ++i) {
             clock.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
             form.minuterie().step(clock.now());
-            form.vue.paint(renderer, nullptr);
+            form.vue.runFrame();
         }
     }
 
@@ -75,7 +75,6 @@ class FormeMontree : public testing::Test {
     DossierTemporaire documents;  // before the form, which reads it when created
     std::vector<std::string> avertissements;
     engine::ManualClock clock;
-    engine::NullRenderer renderer;
     TfPrincipale form;
 };
 

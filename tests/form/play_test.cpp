@@ -27,7 +27,7 @@ class Jeu : public FormeMontree {
         form.Balle->setPosition(p);
         form.directionBalle = d;
     }
-    void peindre() { form.vue.paint(renderer, nullptr); }
+    void peindre() { form.vue.runFrame(); }
 };
 
 TEST_F(Jeu, TheBallStepsItsSpeedWhateverTheLengthOfItsDirection) {

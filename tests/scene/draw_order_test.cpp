@@ -49,7 +49,7 @@ class Traversal : public testing::Test {
     }
     std::vector<std::string> paint() {
         journal.events.clear();
-        viewport.paint(journal);
+        viewport.runFrame(journal);
         return journal.events;
     }
 

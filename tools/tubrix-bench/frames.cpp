@@ -11,6 +11,7 @@ namespace bench {
 // draws the same picture; then N frames painted and presented back to back.
 int frames(const Options& options) {
     Jeu jeu({.samples = options.samples});
+    jeu.fenetre().setVsync(false);  // every frame drawn and presented, at the machine's pace
     TfPrincipale& f = jeu.formulaire();
     f.jeu = ejMenu;
     f.btnNiveau[9]->click();

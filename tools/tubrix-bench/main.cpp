@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "levels/niveau.h"
 #include "tools/tubrix-bench/measures.h"
 #include "tools/tubrix-bench/modes.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tubrix-bench (--frames N | --first-frame | --tick-loop S) [--msaa N]\n");
+                 "usage: tubrix-bench (--frames N | --first-frame | --tick-loop S [--level N] "
+                 "[--slow-frame MS]) [--msaa N]\n");
     return 2;
 }
 
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
                    nombre(argv[++i], 0.1, 86400, value)) {
             mode = bench::tickLoop;
             options.seconds = value;
+        } else if (arg == "--level" && hasValue && nombre(argv[++i], 1, kNombreNiveaux, value) &&
+                   value == static_cast<int>(value)) {
+            options.level = static_cast<int>(value);
+        } else if (arg == "--slow-frame" && hasValue && nombre(argv[++i], 0, 10000, value)) {
+            options.slowFrameMs = value;
         } else if (arg == "--msaa" && hasValue && nombre(argv[++i], 0, 16, value)) {
             options.samples = static_cast<int>(value);
         } else {

@@ -10,6 +10,8 @@ struct Options {
     int samples = 4;  // antialiasing samples per pixel, as the game's own setting
     long frames = 0;
     double seconds = 0;
+    int level = 1;                 // the level --tick-loop plays
+    double slowFrameMs = 0;        // a sleep after each presented picture, for --tick-loop
     std::int64_t mainStartUs = 0;  // CLOCK_BOOTTIME at the first statement of main
 };
 

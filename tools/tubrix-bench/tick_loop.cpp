@@ -1,30 +1,72 @@
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "app/game.h"
+#include "tools/autoplay/autoplay.h"
 #include "tools/tubrix-bench/measures.h"
 #include "tools/tubrix-bench/modes.h"
-#include "tools/tubrix-sim/autoplay.h"
 
 namespace bench {
 
-// Level 1 played by the bot in the game's own loop, on the real clock, for S seconds.
+namespace {
+
+// Counts the frames of the scene the loop actually runs, as the renderer they hand their draws to.
+struct CompteurImages final : engine::Renderer {
+    long frames = 0;
+    void beginFrame(const engine::FrameSetup&) override { ++frames; }
+    void draw(const engine::DrawItem&) override {}
+    void endFrame(const engine::DissolveEffect&) override {}
+};
+
+// As the level's button starts it from the menu; again each time it ends, so the whole run is
+// play.
+void lancerNiveau(TfPrincipale& f, int niveau) {
+    f.jeu = ejMenu;
+    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
+}
+
+}  // namespace
+
+// A level played by the bot in the game's own loop, on the real clock, for S seconds. A slow
+// frame option sleeps after every presented picture, standing in for a slow graphics card: the
+// game must still take every tick, each with its own frame.
 int tickLoop(const Options& options) {
     Jeu jeu({.samples = options.samples});
     TfPrincipale& f = jeu.formulaire();
-    f.jeu = ejMenu;
-    f.btnNiveau[0]->click();
+    lancerNiveau(f, options.level);
     PiloteAutomatique pilote;
     std::vector<double> ticks;
-    long presents = 0;
+    long presents = 0, livesLost = 0, levelsEnded = 0;
+    CompteurImages compteur;
+    int vies = f.nbVie;
     const double start = jeu.horloge().now();
     const std::int64_t cpu0 = processCpuUs();
-    jeu.executer(
-        [&] {
-            ticks.push_back(jeu.horloge().now());
-            pilote.piloter(f);
-        },
-        [&] { ++presents; }, [&] { return jeu.horloge().now() - start < options.seconds; });
+    jeu.executer({
+        .onTimerEvent =
+            [&] {
+                ticks.push_back(jeu.horloge().now());
+                if (f.nbVie < vies) livesLost += vies - f.nbVie;
+                vies = f.nbVie;
+                pilote.piloter(f);
+                if (f.jeu == ejGagne || f.jeu == ejPerdu) {
+                    pilote.lacher(f);
+                    lancerNiveau(f, options.level);
+                    vies = f.nbVie;
+                    ++levelsEnded;
+                }
+            },
+        .onPresent =
+            [&] {
+                ++presents;
+                if (options.slowFrameMs > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(
+                        static_cast<long long>(options.slowFrameMs * 1000.0)));
+            },
+        .keepRunning = [&] { return jeu.horloge().now() - start < options.seconds; },
+        .frameRenderer = &compteur,
+    });
     const double elapsed = jeu.horloge().now() - start;
     const double cpuPercent = 100.0 * static_cast<double>(processCpuUs() - cpu0) / 1e6 / elapsed;
     std::vector<double> intervals;
@@ -32,10 +74,12 @@ int tickLoop(const Options& options) {
         intervals.push_back((ticks[i] - ticks[i - 1]) * 1000.0);
     std::printf(
         "tick-loop seconds=%.3f ticks_per_s=%.2f presents_per_s=%.2f "
-        "tick_interval_ms_median=%.3f tick_interval_ms_p99=%.3f process_cpu_percent=%.1f",
+        "tick_interval_ms_median=%.3f tick_interval_ms_p99=%.3f process_cpu_percent=%.1f "
+        "logical_frames_per_s=%.2f lives_lost=%ld level=%d levels_ended=%ld",
         elapsed, static_cast<double>(ticks.size()) / elapsed,
         static_cast<double>(presents) / elapsed, nearestRank(intervals, 50),
-        nearestRank(intervals, 99), cpuPercent);
+        nearestRank(intervals, 99), cpuPercent, static_cast<double>(compteur.frames) / elapsed,
+        livesLost, options.level, levelsEnded);
     return 0;
 }
 

@@ -16,7 +16,7 @@ void Simulateur::cmdScreenshot(const Mots& m, std::ostream&) {
         offscreen_.reset();
         throw ErreurLigne(std::string("screenshots need offscreen OpenGL: ") + error.what());
     }
-    // The frame is painted again through OpenGL; the render callbacks run as on any paint.
+    // The picture of what the latest frame left: drawing it never changes the game.
     form_->vue.paint(offscreen_->renderer, &offscreen_->renderer.canvas());
     engine::savePicture(offscreen_->renderer.readPixels(), file);
 }

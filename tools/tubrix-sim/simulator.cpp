@@ -57,7 +57,7 @@ void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
         clock_.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
         form_->minuterie().step(clock_.now());
-        form_->vue.paint(nullRenderer_, nullptr);
+        form_->vue.runFrame();
         if (autoplay_) pilote_.piloter(*form_);
     }
 }

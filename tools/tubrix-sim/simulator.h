@@ -9,13 +9,16 @@
 #include "engine/anim/clock.h"
 #include "engine/scene/renderer.h"
 #include "form/principale.h"
-#include "tools/tubrix-sim/autoplay.h"
+#include "tools/autoplay/autoplay.h"
 
 struct OptionsSimulateur {
     std::filesystem::path documents;  // empty: the real documents folder
     int largeur = 640;
     int hauteur = 360;
 };
+
+// The state object of the protocol: the game at simulated time `t`, with what it told the player.
+std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& avertissements);
 
 // The real form on a manual clock with the null renderer, driven by text commands. Offscreen
 // OpenGL is brought up only for the first screenshot.
@@ -65,7 +68,6 @@ class Simulateur {
     OptionsSimulateur options_;
     std::vector<std::string> avertissements_;  // what the game told the player, in order
     engine::ManualClock clock_;
-    engine::NullRenderer nullRenderer_;
     std::unique_ptr<TfPrincipale> form_;
     std::unique_ptr<Offscreen> offscreen_;
     std::string ligneCourante_;

@@ -98,10 +98,13 @@ void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
 }  // namespace
 
 std::string Simulateur::etat() {
-    TfPrincipale& f = *form_;
+    return etatJeu(*form_, clock_.now(), avertissements_);
+}
+
+std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& avertissements) {
     JsonWriter j;
     j.beginObject().key("state").beginObject();
-    j.key("t").value(clock_.now());
+    j.key("t").value(t);
     ecrireChamps(j, f);
     j.key("tick").value(f.aniPrincipale->running());
     j.key("transition").beginObject();
@@ -119,7 +122,7 @@ std::string Simulateur::etat() {
     ecrireSurcouches(j, f);
     ecrireResultats(j, f);
     j.key("warnings").beginArray();
-    for (const std::string& a : avertissements_) j.value(a);
+    for (const std::string& a : avertissements) j.value(a);
     j.endArray();
     j.endObject().endObject();
     return j.str();

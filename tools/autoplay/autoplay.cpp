@@ -1,4 +1,4 @@
-#include "tools/tubrix-sim/autoplay.h"
+#include "tools/autoplay/autoplay.h"
 
 #include <algorithm>
 #include <cmath>

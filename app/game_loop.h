@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/animation_timer.h"
+#include "engine/anim/clock.h"
+#include "engine/platform/input_event.h"
+#include "engine/scene/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/view/overlaid_viewport.h"
+
+// Where the loop takes its input and shows its pictures: the game's window, or a script in the
+// loop's own tests.
+class Surface {
+  public:
+    virtual ~Surface() = default;
+    // Waits up to `seconds` for the next input event (0 only looks); false when none came.
+    virtual bool nextEvent(engine::InputEvent& event, double seconds) = 0;
+    virtual void present() = 0;
+    // The least time between two presents: one refresh of the display, or 0 when presenting
+    // itself waits for the refresh.
+    virtual double presentInterval() const = 0;
+    virtual void drawableSize(int& width, int& height) const = 0;
+};
+
+// What the loop drives and where it reports.
+struct LoopParts {
+    Surface& surface;
+    engine::OverlaidViewport& view;
+    engine::ui::Canvas* canvas;  // where the overlays are drawn; null draws the 3D scene alone
+    engine::AnimationTimer& timer;
+    engine::Renderer& renderer;  // draws the pictures
+    const engine::Clock& clock;
+    std::function<bool()> keepRunning = [] { return true; };
+    std::function<void()> onTimerEvent;         // after each timer event and its frame
+    std::function<void()> onPresent;            // after each presented picture
+    engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal; none when null
+};
+
+// Runs until the surface is closed or keepRunning() turns false.
+//
+// The game's pace is one timer event every AnimationTimer::kIntervalMs, on absolute deadlines.
+// Each timer event is followed by one frame of the scene (the drawing order with its render
+// callbacks, where contacts are tested), whatever a picture costs: the game plays the same on
+// every machine, and the same as tubrix-sim. Pictures are drawn from what the latest frame left,
+// at most once per display refresh and only when something visible changed.
+void runGameLoop(LoopParts parts);
+
+// Fits the viewport and its overlays to the surface's drawable area.
+void fitViewToSurface(const Surface& surface, engine::OverlaidViewport& view);

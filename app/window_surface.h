@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/game_loop.h"
+#include "engine/platform/window.h"
+
+// The game's window as the loop's surface. With vsync the swap itself waits for the display;
+// without it (Xvfb, drivers that refuse) the loop spaces the presents by one refresh.
+class WindowSurface final : public Surface {
+  public:
+    explicit WindowSurface(engine::Window& window) : window_(window) {}
+    bool nextEvent(engine::InputEvent& event, double seconds) override {
+        return window_.nextEvent(event, seconds);
+    }
+    void present() override { window_.present(); }
+    double presentInterval() const override {
+        return window_.vsync() ? 0.0 : window_.refreshInterval();
+    }
+    void drawableSize(int& width, int& height) const override {
+        window_.drawableSize(width, height);
+    }
+
+  private:
+    engine::Window& window_;
+};

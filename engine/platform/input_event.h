@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// What the window tells the program, in the platform's own terms: the layers above map it onto
+// their pointer and key types, so nothing above the platform sees SDL.
+struct InputEvent {
+    enum class Type : std::uint8_t {
+        Other,  // anything the game does not react to
+        Quit,
+        Resized,  // the drawable area changed size
+        Exposed,  // the picture was lost and must be drawn again
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+    };
+    enum class Button : std::uint8_t { Left, Right, Middle };
+    enum class Key : std::uint8_t { Other, Tab, Enter, Space, Escape, Up, Down };
+
+    Type type = Type::Other;
+    float x = 0.0f;  // pointer position in drawable pixels
+    float y = 0.0f;
+    Button button = Button::Left;  // the button pressed or released
+    Key key = Key::Other;
+    // Modifier keys and the buttons held at the time of the event.
+    bool shift = false;
+    bool alt = false;
+    bool ctrl = false;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool middleHeld = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+// The game's loop on a manual clock: a surface whose waits move the clock on, and a renderer
+// whose pictures cost what a slow machine's would. Whatever a picture costs, every timer event
+// gets its frame of the scene, so the window plays the game tubrix-sim plays.
+#include "app/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/anim/clock.h"
+#include "engine/scene/shapes.h"
+#include "engine/ui/fixed_advance_text_measurer.h"
+#include "engine/ui/label.h"
+#include "form/principale.h"
+#include "tools/autoplay/autoplay.h"
+#include "tools/tubrix-sim/simulator.h"
+
+namespace {
+
+constexpr double kRefresh = 1.0 / 60.0;
+
+// Waiting moves the manual clock on by the time waited; input comes from a queue, each event
+// when the clock reaches its time.
+class ScriptedSurface final : public Surface {
+  public:
+    explicit ScriptedSurface(engine::ManualClock& clock) : clock_(clock) {}
+
+    bool nextEvent(engine::InputEvent& event, double seconds) override {
+        if (!queue_.empty() && queue_.front().first <= clock_.now() + seconds) {
+            const double at = queue_.front().first;
+            if (at > clock_.now()) advanceTo(at);
+            event = queue_.front().second;
+            queue_.pop_front();
+            return true;
+        }
+        advanceTo(clock_.now() + seconds);
+        return false;
+    }
+    void present() override { presents.push_back(clock_.now()); }
+    double presentInterval() const override { return kRefresh; }
+    void drawableSize(int& width, int& height) const override {
+        width = 640;
+        height = 360;
+    }
+    void send(double at, engine::InputEvent::Type type) {
+        engine::InputEvent event;
+        event.type = type;
+        queue_.emplace_back(at, event);
+    }
+
+    std::vector<double> presents;
+
+  private:
+    // Whole microseconds, at least one when there is time to wait at all, as a real wait never
+    // returns before its time.
+    void advanceTo(double t) {
+        if (t <= clock_.now()) return;
+        const auto us = static_cast<std::int64_t>(std::ceil((t - clock_.now()) * 1e6 - 1e-3));
+        clock_.advanceMicroseconds(std::max<std::int64_t>(us, 1));
+    }
+    engine::ManualClock& clock_;
+    std::deque<std::pair<double, engine::InputEvent>> queue_;
+};
+
+// Each picture costs `costMs` of the clock, as a slow graphics card would.
+class SlowRenderer final : public engine::Renderer {
+  public:
+    SlowRenderer(engine::ManualClock& clock, int costMs) : clock_(clock), costMs_(costMs) {}
+    void beginFrame(const engine::FrameSetup&) override { clock_.advanceMilliseconds(costMs_); }
+    void draw(const engine::DrawItem&) override {}
+    void endFrame(const engine::DissolveEffect&) override {}
+
+  private:
+    engine::ManualClock& clock_;
+    int costMs_;
+};
+
+// Counts the frames of the scene, and their render callbacks through a node it watches.
+struct FrameCounter final : engine::Renderer {
+    long frames = 0;
+    void beginFrame(const engine::FrameSetup&) override { ++frames; }
+    void draw(const engine::DrawItem&) override {}
+    void endFrame(const engine::DissolveEffect&) override {}
+};
+
+std::unique_ptr<TfPrincipale> formeMontree(std::vector<std::string>& avertissements) {
+    OptionsFormulaire options = OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test");
+    options.avertir = [&avertissements](const std::string& m) { avertissements.push_back(m); };
+    auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                            std::move(options));
+    f->vue.setSize(640, 360);
+    f->FormShow();
+    return f;
+}
+
+void lancerNiveau(TfPrincipale& f, int niveau) {
+    f.jeu = ejMenu;
+    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
+}
+
+// The time of the n-th timer event, as tubrix-sim's clock shows it.
+double tempsDuTick(long n) {
+    return static_cast<double>(n * engine::AnimationTimer::kIntervalMs) / 1000.0;
+}
+
+// Level 7 played by the bot in tubrix-sim, tick after tick, up to the tick that wins it.
+std::pair<long, std::string> partieDuSimulateur() {
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
+    lancerNiveau(sim.formulaire(), 7);
+    std::ostringstream ignore;
+    sim.executer("autoplay on", 1, ignore);
+    long ticks = 0;
+    while (sim.formulaire().jeu != ejGagne && ticks < 100'000) {
+        sim.executer("tick 1", 2, ignore);
+        ++ticks;
+    }
+    std::ostringstream state;
+    sim.executer("state", 3, state);
+    return {ticks, state.str()};
+}
+
+TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
+    const auto [simTicks, simState] = partieDuSimulateur();
+    ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
+
+    engine::ManualClock clock;
+    std::vector<std::string> avertissements;
+    auto f = formeMontree(avertissements);
+    lancerNiveau(*f, 7);
+    ScriptedSurface surface(clock);
+    SlowRenderer slow(clock, 40);
+    PiloteAutomatique pilote;
+    long ticks = 0;
+    runGameLoop({.surface = surface,
+                 .view = f->vue,
+                 .canvas = nullptr,
+                 .timer = f->minuterie(),
+                 .renderer = slow,
+                 .clock = clock,
+                 .keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
+                 .onTimerEvent =
+                     [&] {
+                         ++ticks;
+                         pilote.piloter(*f);
+                     }});
+
+    EXPECT_EQ(ticks, simTicks);
+    EXPECT_EQ(etatJeu(*f, tempsDuTick(ticks), avertissements) + "\n", simState);
+    EXPECT_EQ(f->nbViePerdue, 0) << "the bot never misses with a frame every tick";
+    ASSERT_GT(surface.presents.size(), 2u);
+    EXPECT_LT(static_cast<double>(surface.presents.size()),
+              tempsDuTick(ticks) / 0.040 + 2)  // no more pictures than the card can draw
+        << "pictures drawn: " << surface.presents.size();
+}
+
+struct PacingCase {
+    const char* what;
+    int pictureMs;       // what one picture costs
+    long ticks;          // how many timer events the loop runs for
+    long mostPresents;   // pictures shown in that time, at most
+    long leastPresents;  // and at least
+};
+
+class Pacing : public testing::TestWithParam<PacingCase> {};
+
+// Level 10 in play: the obstacles sweep and the bonuses spin, so every frame changes the picture.
+TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay) {
+    const PacingCase& c = GetParam();
+    engine::ManualClock clock;
+    std::vector<std::string> avertissements;
+    auto f = formeMontree(avertissements);
+    lancerNiveau(*f, 10);
+    f->aniTransition->stop();
+    ScriptedSurface surface(clock);
+    SlowRenderer slow(clock, c.pictureMs);
+    FrameCounter frames;
+    long ticks = 0;
+    runGameLoop({.surface = surface,
+                 .view = f->vue,
+                 .canvas = nullptr,
+                 .timer = f->minuterie(),
+                 .renderer = slow,
+                 .clock = clock,
+                 .keepRunning = [&] { return ticks < c.ticks; },
+                 .onTimerEvent = [&] { ++ticks; },
+                 .frameRenderer = &frames});
+    EXPECT_EQ(frames.frames, c.ticks) << c.what;
+    // The last event came on time, give or take the picture being drawn when it fell due.
+    EXPECT_LE(clock.now(), tempsDuTick(c.ticks) + c.pictureMs / 1000.0 + 1e-6) << c.what;
+    const auto presents = static_cast<long>(surface.presents.size());
+    EXPECT_LE(presents, c.mostPresents) << c.what;
+    EXPECT_GE(presents, c.leastPresents) << c.what;
+    for (std::size_t i = 1; i < surface.presents.size(); ++i)
+        EXPECT_GE(surface.presents[i] - surface.presents[i - 1], kRefresh - 1e-6)
+            << c.what << ": two pictures within one refresh, at " << surface.presents[i];
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(GameLoop, Pacing, testing::Values(
+    PacingCase{"a cheap picture", 1, 100, 61, 58},
+    PacingCase{"a picture of 40 ms", 40, 100, 26, 20},
+    PacingCase{"a picture of 150 ms", 150, 150, 11, 9}));
+// clang-format on
+
+// A scene where nothing moves, with overlays: one picture, then none until the window is
+// exposed again; closing the window ends the loop.
+TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses) {
+    engine::ManualClock clock;
+    engine::Viewport3D viewport;
+    viewport.scene().add<engine::Sphere>("ball");
+    engine::ui::UiRoot overlays;
+    overlays.root().add<engine::ui::Label>("label");
+    engine::ui::FixedAdvanceTextMeasurer measurer;
+    engine::OverlaidViewport view(viewport, overlays, measurer);
+    engine::AnimationTimer timer;
+    ScriptedSurface surface(clock);
+    engine::NullRenderer renderer;
+    FrameCounter frames;
+    surface.send(0.5, engine::InputEvent::Type::Exposed);
+    surface.send(0.8, engine::InputEvent::Type::Quit);
+    runGameLoop({.surface = surface,
+                 .view = view,
+                 .canvas = nullptr,
+                 .timer = timer,
+                 .renderer = renderer,
+                 .clock = clock,
+                 .keepRunning = [&] { return clock.now() < 5.0; },
+                 .frameRenderer = &frames});
+    ASSERT_EQ(surface.presents.size(), 2u);
+    EXPECT_NEAR(surface.presents[0], 0.0, 1e-9);
+    EXPECT_NEAR(surface.presents[1], 0.5, 1e-9);
+    EXPECT_NEAR(clock.now(), 0.8, 1e-9) << "the loop ends when the window is closed";
+    EXPECT_EQ(frames.frames, 79) << "the frames go on, one per timer event before the close";
+}
+
+TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASecond) {
+    for (const auto& [stallMs, ticksAfter] : {std::pair{500, 100}, std::pair{1500, 50}}) {
+        engine::ManualClock clock;
+        std::vector<std::string> avertissements;
+        auto f = formeMontree(avertissements);
+        ScriptedSurface surface(clock);
+        engine::NullRenderer renderer;
+        FrameCounter frames;
+        long ticks = 0;
+        bool stalled = false;
+        runGameLoop({.surface = surface,
+                     .view = f->vue,
+                     .canvas = nullptr,
+                     .timer = f->minuterie(),
+                     .renderer = renderer,
+                     .clock = clock,
+                     .keepRunning = [&] { return clock.now() < 1.0 + stallMs / 1000.0; },
+                     .onTimerEvent =
+                         [&] {
+                             ++ticks;
+                             if (ticks == 50 && !stalled) {  // at 0.5 s the machine stops
+                                 stalled = true;
+                                 clock.advanceMilliseconds(stallMs);
+                             }
+                         },
+                     .frameRenderer = &frames});
+        EXPECT_EQ(frames.frames, ticks) << stallMs;
+        // 50 events, the stall, then what is left of the run: caught up event by event when
+        // the stall is short, lost when it is long.
+        EXPECT_NEAR(ticks, 50 + ticksAfter, 1) << "stall of " << stallMs << " ms";
+    }
+}
+
+}  // namespace
