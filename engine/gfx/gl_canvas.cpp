@@ -69,6 +69,7 @@ void GlCanvas::end() {
 bool GlCanvas::enter() {
     if (phase_ == Phase::Closed) return false;
     if (phase_ == Phase::Drawing) return true;
+    if (beforeDrawing) beforeDrawing();
     phase_ = Phase::Drawing;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/gfx/canvas_programs.h"
@@ -39,6 +40,9 @@ class GlCanvas final : public ui::Canvas {
     void end();
     // True while the canvas's own GL state is set, between its first call and a pause.
     bool drawing() const { return phase_ == Phase::Drawing; }
+    // Runs before the canvas sets its GL state to draw, after begin or a pause (the renderer
+    // finishes its 3D draws there, so the overlays land over them).
+    std::function<void()> beforeDrawing;
 
     void beginGroup(float opacity) override;
     void endGroup() override;

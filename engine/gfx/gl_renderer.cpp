@@ -1,9 +1,11 @@
 #include "engine/gfx/gl_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
-#include <string>
 
+#include "engine/gfx/color.h"
 #include "engine/gfx/gl_canvas.h"
 #include "engine/gfx/shaders.h"
 #include "engine/scene/dissolve_effect.h"
@@ -13,47 +15,81 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxLights = 4;  // the game never lights a frame with more than one
 // Caches of meshes and pictures not drawn for this many frames are freed: the node that owned
 // them may be gone and its address reused.
 constexpr std::uint64_t kForgetAfterFrames = 600;
 
-Vec4 toVec4(std::uint32_t argb) {
-    return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};
+void setColor(GLint location, std::uint32_t argb) {
+    glUniform4fv(location, 1, glm::value_ptr(colorOf(argb)));
 }
 
-void setColor(GLint location, std::uint32_t argb) {
-    glUniform4fv(location, 1, glm::value_ptr(toVec4(argb)));
+bool opaqueColor(std::uint32_t argb) {
+    return (argb >> 24) == 0xFF;
+}
+
+// How one part of a shape is drawn: the program, and what it needs from the material.
+struct Surface {
+    SurfaceKind kind = SurfaceKind::Flat;
+    std::uint32_t flatColor = 0xFFFFFFFFu;  // no material: drawn plain white
+    const LitMaterial* lit = nullptr;
+    const Picture* picture = nullptr;
+};
+
+Surface surfaceOf(const Material* material, std::optional<std::uint32_t> lineColor) {
+    Surface s;
+    if (lineColor) {
+        s.flatColor = *lineColor;
+        return s;
+    }
+    if (!material) return s;
+    switch (material->kind()) {
+        case Material::Kind::Lit:
+            s.lit = static_cast<const LitMaterial*>(material);
+            s.picture = s.lit->texture();
+            s.kind = s.picture ? SurfaceKind::LitTextured : SurfaceKind::Lit;
+            break;
+        case Material::Kind::Color:
+            s.flatColor = static_cast<const ColorMaterial*>(material)->color();
+            break;
+        case Material::Kind::Texture:
+            s.picture = static_cast<const TextureMaterial*>(material)->texture();
+            if (s.picture) s.kind = SurfaceKind::Textured;
+            break;
+    }
+    return s;
+}
+
+// The distance from the eye to the farthest corner of the mesh's box as drawn.
+float farthestCorner(const Mat4& model, Vec3 low, Vec3 high, Vec3 eye) {
+    float farthest = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y,
+                          (i & 4) ? high.z : low.z};
+        farthest = std::max(farthest, glm::length(Vec3(model * Vec4(corner, 1.0f)) - eye));
+    }
+    return farthest;
 }
 
 }  // namespace
 
 GlRenderer::GlRenderer(int samples)
-    : samples_(samples),
-      sceneProgram_(gl::makeProgram(shaders::kSceneVertex, shaders::kSceneFragment)),
-      compositeProgram_(gl::makeProgram(shaders::kCompositeVertex, shaders::kCompositeFragment)),
-      emptyVao_(gl::makeVertexArray()),
-      canvas_(std::make_unique<GlCanvas>()) {
-    const GLuint p = sceneProgram_.id();
-    auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    uniforms_ = {at("model"),      at("normalMatrix"), at("opacity"),  at("mode"),
-                 at("hasTexture"), at("flatColor"),    at("diffuse"),  at("ambient"),
-                 at("emissive"),   at("specular"),     at("shininess")};
+    : samples_(samples), emptyVao_(gl::makeVertexArray()), canvas_(std::make_unique<GlCanvas>()) {
     if (samples_ > 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         samples_ = std::min(samples_, static_cast<int>(most));
     }
+    // The overlays go over the finished 3D picture.
+    canvas_->beforeDrawing = [this] { flushDraws(); };
 }
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::ensureTargets(int width, int height) {
-    if (width == width_ && height == height_ && sceneFbo_) return;
+    if (width == width_ && height == height_ && (sceneFbo_ || samples_ == 0)) return;
     width_ = width;
     height_ = height;
+    if (samples_ == 0) return;  // the output itself is the target
 
     sceneFbo_ = gl::makeFramebuffer();
     sceneColor_ = gl::makeRenderbuffer();
@@ -70,29 +106,6 @@ void GlRenderer::ensureTargets(int width, int height) {
                               sceneDepth_.id());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the graphics driver refused the frame's render target");
-
-    resolveFbo_ = gl::makeFramebuffer();
-    resolveColor_ = gl::makeTexture();
-    glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.id(),
-                           0);
-}
-
-void GlRenderer::apply3dState() {
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // planes are seen from both sides
-    // Wire edges run along the surfaces they outline (the tunnel's corners, a paddle against an
-    // obstacle); pushing filled faces back a hair lets the lines win those ties everywhere
-    // instead of flickering in and out with the rasteriser's rounding.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 1.0f);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(sceneProgram_.id());
 }
 
 ui::Canvas& GlRenderer::canvas() {
@@ -102,52 +115,37 @@ ui::Canvas& GlRenderer::canvas() {
 void GlRenderer::beginFrame(const FrameSetup& frame) {
     canvas_->end();  // a frame never ended must not carry its open groups into this one
     ++frameNumber_;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outputFramebuffer_);
+    frame_ = frame;
+    localLights_ = std::any_of(frame.lights.begin(), frame.lights.end(),
+                               [](const LightInfo& l) { return l.type != LightType::Directional; });
+    pending_.clear();
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    outputFramebuffer_ = static_cast<GLuint>(output);
     ensureTargets(std::max(frame.width, 1), std::max(frame.height, 1));
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id());
+    target_ = samples_ > 0 ? sceneFbo_.id() : outputFramebuffer_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
-    const Vec4 background = toVec4(frame.background);
+    const Vec4 background = colorOf(frame.background);
     glClearColor(background.x, background.y, background.z, 1.0f);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    apply3dState();
-    canvas_->begin(sceneFbo_.id(), width_, height_);
-
-    const GLuint p = sceneProgram_.id();
-    const Mat4 viewProjection = frame.view.projectionMatrix() * frame.view.viewMatrix();
-    glUniformMatrix4fv(glGetUniformLocation(p, "viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(glGetUniformLocation(p, "eye"), 1, glm::value_ptr(frame.view.eye()));
-    const int count = std::min(static_cast<int>(frame.lights.size()), kMaxLights);
-    glUniform1i(glGetUniformLocation(p, "lightCount"), count);
-    for (int i = 0; i < count; ++i) {
-        const LightInfo& light = frame.lights[static_cast<std::size_t>(i)];
-        auto at = [&](const char* name) {
-            return glGetUniformLocation(
-                p, (std::string(name) + "[" + std::to_string(i) + "]").c_str());
-        };
-        glUniform1i(at("lightType"), static_cast<int>(light.type));
-        glUniform3fv(at("lightPosition"), 1, glm::value_ptr(light.position));
-        glUniform3fv(at("lightDirection"), 1, glm::value_ptr(light.direction));
-        glUniform3fv(at("lightColor"), 1, glm::value_ptr(Vec3(toVec4(light.color))));
-        glUniform1f(at("lightCosCutOff"),
-                    std::cos(glm::radians(std::min(light.spotCutOff, 180.0f))));
-    }
-    glUniform1i(glGetUniformLocation(p, "picture"), 0);
+    canvas_->begin(target_, width_, height_);
 }
 
-GlRenderer::GpuMesh& GlRenderer::meshFor(const Shape3D& shape) {
-    const Mesh& mesh = shape.mesh();
-    GpuMesh& gpu = meshes_[&shape];
-    gpu.lastUsedFrame = frameNumber_;
-    if (gpu.vao && gpu.version == shape.meshVersion() && gpu.vertexCount == mesh.vertices.size())
-        return gpu;
-
-    gpu.version = shape.meshVersion();
-    gpu.vertexCount = mesh.vertices.size();
+GlRenderer::GpuMesh& GlRenderer::upload(GpuMesh& gpu, const Mesh& mesh, std::uint64_t version) {
+    gpu.version = version;
     gpu.vao = gl::makeVertexArray();
     gpu.vertices = gl::makeBuffer();
     gpu.indices = gl::makeBuffer();
+    gpu.primitive = mesh.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
+    gpu.closed = mesh.closed;
     gpu.parts.clear();
+    gpu.low = gpu.high = mesh.vertices.empty() ? Vec3(0.0f) : mesh.vertices.front().position;
+    for (const Vertex& v : mesh.vertices) {
+        gpu.low = glm::min(gpu.low, v.position);
+        gpu.high = glm::max(gpu.high, v.position);
+    }
     std::vector<std::uint32_t> indices;
     for (const MeshPart& part : mesh.parts) {
         gpu.parts.push_back({indices.size(), part.indices.size()});
@@ -171,132 +169,197 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Shape3D& shape) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
     return gpu;
 }
 
-GLuint GlRenderer::textureFor(const Picture& picture) {
-    GpuTexture& gpu = textures_[&picture];
-    gpu.lastUsedFrame = frameNumber_;
-    if (!gpu.texture) {
-        gpu.texture = gl::makeTexture();
-        glBindTexture(GL_TEXTURE_2D, gpu.texture.id());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // Row 0 of the picture is its top and lands at v = 0, as the meshes map it.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+GlRenderer::GpuMesh& GlRenderer::meshFor(const Shape3D& shape) {
+    // Under a point or spot light a shape may need its finer mesh for the lighting to show.
+    if (localLights_) {
+        if (const Mesh* fine = shape.meshForLocalLights()) {
+            GpuMesh& gpu = localLightMeshes_[&shape];
+            gpu.lastUsedFrame = frameNumber_;
+            return gpu.vao ? gpu : upload(gpu, *fine, 1);
+        }
     }
-    return gpu.texture.id();
+    const Mesh& mesh = shape.mesh();
+    GpuMesh& gpu = meshes_[&shape];
+    gpu.lastUsedFrame = frameNumber_;
+    if (gpu.vao && gpu.version == shape.meshVersion()) return gpu;
+    return upload(gpu, mesh, shape.meshVersion());
 }
 
-void GlRenderer::applyMaterial(const Material* material, std::optional<std::uint32_t> lineColor) {
-    enum Mode { Lit = 0, Flat = 1, Textured = 2 };
-    const SceneUniforms& u = uniforms_;
-    const Picture* picture = nullptr;
-    int mode = Flat;
-    if (lineColor) {
-        setColor(u.flatColor, *lineColor);
-    } else if (const auto* lit = dynamic_cast<const LitMaterial*>(material)) {
-        mode = Lit;
-        setColor(u.diffuse, lit->diffuse());
-        setColor(u.ambient, lit->ambient());
-        setColor(u.emissive, lit->emissive());
-        setColor(u.specular, lit->specular());
-        glUniform1f(u.shininess, lit->shininess());
-        picture = lit->texture();
-    } else if (const auto* flat = dynamic_cast<const ColorMaterial*>(material)) {
-        setColor(u.flatColor, flat->color());
-    } else if (const auto* textured = dynamic_cast<const TextureMaterial*>(material)) {
-        mode = Textured;
-        picture = textured->texture();
-    } else {
-        setColor(u.flatColor, 0xFFFFFFFFu);  // no material: drawn plain white
+GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
+    GpuTexture& gpu = textures_[&picture];
+    gpu.lastUsedFrame = frameNumber_;
+    if (gpu.texture) return gpu;
+    gpu.texture = gl::makeTexture();
+    for (std::size_t i = 3; i < picture.rgba.size() && !gpu.translucent; i += 4)
+        gpu.translucent = picture.rgba[i] != 0xFF;
+    glBindTexture(GL_TEXTURE_2D, gpu.texture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Row 0 of the picture is its top and lands at v = 0, as the meshes map it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // One mip level per fetch: blending two levels doubles a software renderer's texture work
+    // for a difference nobody sees on the game's pictures.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return gpu;
+}
+
+bool GlRenderer::translucent(const Shape3D& shape, const Mesh& mesh, float opacity) {
+    if (opacity < 1.0f) return true;
+    for (const MeshPart& part : mesh.parts) {
+        const Surface s = surfaceOf(shape.material(part.slot), shape.lineColor());
+        if (s.lit && !opaqueColor(s.lit->diffuse())) return true;
+        if (!s.lit && !s.picture && !opaqueColor(s.flatColor)) return true;
+        if (s.picture && textureFor(*s.picture).translucent) return true;
     }
-    glUniform1i(u.mode, mode);
-    glUniform1i(u.hasTexture, picture != nullptr);
-    if (picture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textureFor(*picture));
-    }
+    return false;
 }
 
 void GlRenderer::draw(const DrawItem& item) {
-    if (canvas_->drawing()) {
-        canvas_->pause();
-        apply3dState();
-    }
+    if (canvas_->drawing()) canvas_->pause();  // a 3D draw after overlays lands over them
     const Shape3D& shape = *item.geometry;
     GpuMesh& gpu = meshFor(shape);
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform1f(uniforms_.opacity, item.opacity);
-    glBindVertexArray(gpu.vao.id());
+    Pending p{&shape, &gpu, item.model, item.opacity, false, 0.0f};
+    p.translucent = translucent(shape, shape.mesh(), item.opacity);
+    const Vec3 eye = frame_.view.eye();
+    p.distance = p.translucent
+                     ? glm::length(Vec3(item.model * Vec4((gpu.low + gpu.high) * 0.5f, 1.0f)) - eye)
+                     : farthestCorner(item.model, gpu.low, gpu.high, eye);
+    pending_.push_back(p);
+}
+
+void GlRenderer::setCulling(bool on) {
+    if (culling_ == on) return;
+    culling_ = on;
+    if (on)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::flushDraws() {
+    if (pending_.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Wire edges run along the surfaces they outline (the tunnel's corners, a paddle against an
+    // obstacle); pushing filled faces back a hair lets the lines win those ties everywhere
+    // instead of flickering in and out with the rasteriser's rounding.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    culling_.reset();
+    // Opaque first, near to far so hidden pixels are never shaded; then translucent ones far to
+    // near, each blended over what lies behind it. Ties keep the traversal's order.
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+        if (a.translucent != b.translucent) return !a.translucent;
+        return a.translucent ? a.distance > b.distance : a.distance < b.distance;
+    });
+    bool blending = false;
+    glDisable(GL_BLEND);
+    for (const Pending& p : pending_) {
+        if (p.translucent && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        issue(p);
+    }
+    pending_.clear();
+    glBindVertexArray(0);
+    setCulling(false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::issue(const Pending& p) {
+    const Shape3D& shape = *p.shape;
     const Mesh& mesh = shape.mesh();
-    const GLenum primitive = mesh.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
-    for (std::size_t i = 0; i < gpu.parts.size(); ++i) {
-        if (gpu.parts[i].count == 0) continue;
-        applyMaterial(shape.material(mesh.parts[i].slot), shape.lineColor());
-        glDrawElements(primitive, static_cast<GLsizei>(gpu.parts[i].count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(gpu.parts[i].first * sizeof(std::uint32_t)));
+    setCulling(p.mesh->closed);
+    glBindVertexArray(p.mesh->vao.id());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
+    for (std::size_t i = 0; i < p.mesh->parts.size(); ++i) {
+        const auto& range = p.mesh->parts[i];
+        if (range.count == 0) continue;
+        // The finer mesh has one part, like the mesh it stands in for.
+        const MaterialSlot slot = i < mesh.parts.size() ? mesh.parts[i].slot : MaterialSlot::Main;
+        const Surface s = surfaceOf(shape.material(slot), shape.lineColor());
+        ScenePrograms::Program& program = programs_.use(s.kind, frame_, frameNumber_);
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(p.model));
+        glUniform1f(program.opacity, p.opacity);
+        if (s.lit) {
+            glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            setColor(program.diffuse, s.lit->diffuse());
+            setColor(program.ambient, s.lit->ambient());
+            setColor(program.emissive, s.lit->emissive());
+            setColor(program.specular, s.lit->specular());
+            glUniform1f(program.shininess, s.lit->shininess());
+        } else if (!s.picture) {
+            setColor(program.flatColor, s.flatColor);
+        }
+        if (s.picture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textureFor(*s.picture).texture.id());
+        }
+        glDrawElements(p.mesh->primitive, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
     }
 }
 
 void GlRenderer::endFrame(const DissolveEffect& effect) {
+    flushDraws();
     canvas_->end();  // the overlays' last quads, before the frame is shown
-    glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
-    const bool dissolving = effect.enabled && effect.target;
-    if (!dissolving) {
-        // Resolving the samples straight into the output is the cheapest way to show the frame.
+    glDisable(GL_BLEND);
+    if (samples_ > 0) {
+        // The one resolve: the samples straight into the output.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(outputFramebuffer_));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_.id());
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outputFramebuffer_));
-        glViewport(0, 0, width_, height_);
-        glDisable(GL_BLEND);
-        const GLuint p = compositeProgram_.id();
-        glUseProgram(p);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, resolveColor_.id());
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, textureFor(*effect.target));
-        glUniform1i(glGetUniformLocation(p, "frame"), 0);
-        glUniform1i(glGetUniformLocation(p, "target"), 1);
-        glUniform1f(glGetUniformLocation(p, "progress"), effect.progress());
-        glUniform1f(glGetUniformLocation(p, "randomStart"), effect.randomSeed);
-        glBindVertexArray(emptyVao_.id());
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        glActiveTexture(GL_TEXTURE0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outputFramebuffer_));
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+    if (effect.enabled && effect.target) drawDissolve(effect);
     forgetUnused();
 }
 
+void GlRenderer::drawDissolve(const DissolveEffect& effect) {
+    if (!dissolveProgram_)
+        dissolveProgram_ = gl::makeProgram(shaders::kDissolveVertex, shaders::kDissolveFragment);
+    const GLuint p = dissolveProgram_->id();
+    glViewport(0, 0, width_, height_);
+    glUseProgram(p);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureFor(*effect.target).texture.id());
+    glUniform1i(glGetUniformLocation(p, "target"), 0);
+    glUniform1f(glGetUniformLocation(p, "progress"), effect.progress());
+    glUniform1f(glGetUniformLocation(p, "randomStart"), effect.randomSeed);
+    glBindVertexArray(emptyVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
 void GlRenderer::forgetUnused() {
-    std::erase_if(meshes_, [&](const auto& e) {
+    const auto stale = [&](const auto& e) {
         return frameNumber_ - e.second.lastUsedFrame > kForgetAfterFrames;
-    });
-    std::erase_if(textures_, [&](const auto& e) {
-        return frameNumber_ - e.second.lastUsedFrame > kForgetAfterFrames;
-    });
+    };
+    std::erase_if(meshes_, stale);
+    std::erase_if(localLightMeshes_, stale);
+    std::erase_if(textures_, stale);
 }
 
 Picture GlRenderer::readPixels() const {
     Picture picture(width_, height_);
     std::vector<std::uint8_t> rows(picture.rgba.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(outputFramebuffer_));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFramebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // GL gives the bottom row first; pictures start at the top.

@@ -4,8 +4,11 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gfx/gl_objects.h"
+#include "engine/gfx/scene_programs.h"
+#include "engine/media/mesh.h"
 #include "engine/media/picture.h"
 #include "engine/scene/material.h"
 #include "engine/scene/renderer.h"
@@ -17,9 +20,16 @@ class Canvas;
 }
 class GlCanvas;
 
-// Draws the scene with OpenGL 3.3 core into a multisampled frame, then shows it in the current
-// draw framebuffer (the window's, unless told otherwise), through the dissolve when it is on.
-// Needs a current GL context for its whole life.
+// Draws the scene with OpenGL 3.3 core into the current draw framebuffer (the window's, unless
+// told otherwise): with antialiasing through a multisampled target resolved once at the end,
+// without it straight into the output. The dissolve is drawn last, over the finished frame.
+// Needs a current GL context, with a depth buffer when drawing without antialiasing, for its
+// whole life.
+//
+// Draws are gathered and issued when the frame's 3D part is complete, sorted for the hardware:
+// opaque ones near to far by their farthest extent (so hidden pixels fail the depth test before
+// they are shaded), then translucent ones far to near with blending. The drawing order that
+// decides the game's contacts is the scene traversal's, not this one.
 class GlRenderer final : public Renderer {
   public:
     explicit GlRenderer(int samples = 4);
@@ -34,8 +44,7 @@ class GlRenderer final : public Renderer {
     // Where the 2D overlays are drawn, in window pixels over the 3D picture, so the dissolve in
     // endFrame covers them too. Valid between beginFrame and endFrame, after the frame's 3D
     // draws: renderer.beginFrame(...); 3D draws; ui::paint(root, renderer.canvas(), measurer);
-    // renderer.endFrame(effect). A 3D draw after overlays still works (the renderer switches
-    // back), and lands over them.
+    // renderer.endFrame(effect). A 3D draw after overlays still works, and lands over them.
     ui::Canvas& canvas();
 
     int samples() const { return samples_; }
@@ -45,7 +54,6 @@ class GlRenderer final : public Renderer {
   private:
     struct GpuMesh {
         std::uint64_t version = 0;
-        std::size_t vertexCount = 0;
         gl::VertexArray vao;
         gl::Buffer vertices;
         gl::Buffer indices;
@@ -53,43 +61,58 @@ class GlRenderer final : public Renderer {
             std::size_t first, count;
         };
         std::vector<Range> parts;
+        GLenum primitive = GL_TRIANGLES;
+        bool closed = false;
+        Vec3 low{0.0f}, high{0.0f};  // the mesh's bounds in its own frame
         std::uint64_t lastUsedFrame = 0;
     };
     struct GpuTexture {
         gl::Texture texture;
+        bool translucent = false;  // some pixel is not fully opaque
         std::uint64_t lastUsedFrame = 0;
+    };
+    struct Pending {
+        const Shape3D* shape;
+        GpuMesh* mesh;
+        Mat4 model;
+        float opacity;
+        bool translucent;
+        float distance;  // opaque: to the farthest corner; translucent: to the centre
     };
 
     void ensureTargets(int width, int height);
-    void apply3dState();
     GpuMesh& meshFor(const Shape3D& shape);
-    GLuint textureFor(const Picture& picture);
-    void applyMaterial(const Material* material, std::optional<std::uint32_t> lineColor);
+    GpuMesh& upload(GpuMesh& gpu, const Mesh& mesh, std::uint64_t version);
+    GpuTexture& textureFor(const Picture& picture);
+    bool translucent(const Shape3D& shape, const Mesh& mesh, float opacity);
+    void flushDraws();
+    void issue(const Pending& draw);
+    void setCulling(bool on);
+    void drawDissolve(const DissolveEffect& effect);
     void forgetUnused();
 
     int samples_;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frameNumber_ = 0;
-    GLint outputFramebuffer_ = 0;
+    FrameSetup frame_;
+    bool localLights_ = false;  // the frame has a light that is not directional
+    GLuint outputFramebuffer_ = 0;
+    GLuint target_ = 0;  // where the 3D scene and the overlays are drawn
+    std::vector<Pending> pending_;
+    std::optional<bool> culling_;  // as last set, within a flush
 
-    gl::Program sceneProgram_;
-    // Where the per-draw settings of the scene program go, looked up once.
-    struct SceneUniforms {
-        GLint model, normalMatrix, opacity, mode, hasTexture, flatColor;
-        GLint diffuse, ambient, emissive, specular, shininess;
-    } uniforms_{};
-    gl::Program compositeProgram_;
+    ScenePrograms programs_;
+    std::optional<gl::Program> dissolveProgram_;  // compiled for the first dissolve
     gl::VertexArray emptyVao_;
-    gl::Framebuffer sceneFbo_;  // what the scene is drawn into (multisampled when asked)
+    gl::Framebuffer sceneFbo_;  // the multisampled target, when antialiasing
     gl::Renderbuffer sceneColor_;
     gl::Renderbuffer sceneDepth_;
-    gl::Framebuffer resolveFbo_;  // the frame as a texture, for the dissolve
-    gl::Texture resolveColor_;
 
     std::unique_ptr<GlCanvas> canvas_;
 
     std::unordered_map<const Shape3D*, GpuMesh> meshes_;
+    std::unordered_map<const Shape3D*, GpuMesh> localLightMeshes_;
     std::unordered_map<const Picture*, GpuTexture> textures_;
 };
 

@@ -2,20 +2,27 @@
 
 namespace engine::shaders {
 
+// The 3D scene, compiled once per kind of material with LIT and TEXTURED defined in front (see
+// scene_programs.h): Mesa's software rasteriser runs every side of a branch, so one program
+// that could draw any material would make a flat colour pay for a texture fetch and lighting.
+//
 // Meshes in world space, lit at the vertices with the classic emissive, ambient, diffuse and
 // specular terms, as fixed-function lighting did: on a software renderer per-pixel lighting
-// costs two thirds of a frame. Planes are two-sided, so the normal is turned towards the eye.
-inline constexpr const char* kSceneVertex = R"(#version 330 core
+// costs 1.3 to 1.6 times as much and, under the directional lights the game uses, shows the
+// same. Planes are two-sided, so the normal is turned towards the eye.
+inline constexpr const char* kSceneVertex = R"(
 const int MaxLights = 4;
-const int Lit = 0;
 const int Directional = 0, Point = 1, Spot = 2;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec2 inUv;
 uniform mat4 model;
 uniform mat4 viewProjection;
+#if TEXTURED
+out vec2 uv;
+#endif
+#if LIT
 uniform mat3 normalMatrix;
-uniform int mode;
 uniform vec4 diffuse;
 uniform vec4 ambient;
 uniform vec4 emissive;
@@ -28,16 +35,16 @@ uniform vec3 lightPosition[MaxLights];
 uniform vec3 lightDirection[MaxLights];
 uniform vec3 lightColor[MaxLights];
 uniform float lightCosCutOff[MaxLights];
-out vec2 uv;
 out vec3 tinted;     // multiplied by the picture
 out vec3 highlight;  // added on top
+#endif
 void main() {
     vec4 world = model * vec4(inPosition, 1.0);
-    uv = inUv;
     gl_Position = viewProjection * world;
-    tinted = vec3(0.0);
-    highlight = vec3(0.0);
-    if (mode != Lit) return;
+#if TEXTURED
+    uv = inUv;
+#endif
+#if LIT
     vec3 toEye = normalize(eye - world.xyz);
     vec3 n = normalize(normalMatrix * inNormal);
     if (dot(n, toEye) < 0.0) n = -n;
@@ -45,6 +52,7 @@ void main() {
     // ambient and emissive, tints the tunnel's picture instead of washing it out. The ambient
     // colour is lit by the classic global ambient light of 0.2.
     tinted = emissive.rgb + 0.2 * ambient.rgb;
+    highlight = vec3(0.0);
     for (int i = 0; i < MaxLights; ++i) {
         if (i >= lightCount) break;
         vec3 toLight = lightType[i] == Directional ? -lightDirection[i]
@@ -57,33 +65,44 @@ void main() {
             highlight += specular.rgb * pow(max(dot(n, halfway), 0.0), shininess) * lightColor[i];
         }
     }
+#endif
 }
 )";
 
-inline constexpr const char* kSceneFragment = R"(#version 330 core
-const int Lit = 0, Flat = 1, Textured = 2;
+inline constexpr const char* kSceneFragment = R"(
+uniform float opacity;
+#if TEXTURED
 in vec2 uv;
+uniform sampler2D picture;
+#endif
+#if LIT
 in vec3 tinted;
 in vec3 highlight;
-uniform int mode;
 uniform vec4 diffuse;
+#elif !TEXTURED
 uniform vec4 flatColor;
-uniform bool hasTexture;
-uniform sampler2D picture;
-uniform float opacity;
+#endif
 out vec4 fragment;
 void main() {
-    vec4 texel = hasTexture ? texture(picture, uv) : vec4(1.0);
-    if (mode == Flat) { fragment = vec4(flatColor.rgb, flatColor.a * opacity); return; }
-    if (mode == Textured) { fragment = vec4(texel.rgb, texel.a * opacity); return; }
-    vec3 colour = min(tinted * texel.rgb + highlight, vec3(1.0));
-    fragment = vec4(colour, diffuse.a * texel.a * opacity);
+#if TEXTURED
+    vec4 texel = texture(picture, uv);
+#else
+    const vec4 texel = vec4(1.0);
+#endif
+#if LIT
+    fragment = vec4(min(tinted * texel.rgb + highlight, vec3(1.0)), diffuse.a * texel.a * opacity);
+#elif TEXTURED
+    fragment = vec4(texel.rgb, texel.a * opacity);
+#else
+    fragment = vec4(flatColor.rgb, flatColor.a * opacity);
+#endif
 }
 )";
 
-// A full-screen triangle that shows the frame, dissolved into the target picture where the
-// per-pixel pattern falls below the progress.
-inline constexpr const char* kCompositeVertex = R"(#version 330 core
+// A full-screen triangle that puts the target picture over the finished frame where the
+// per-pixel pattern falls below the progress, and leaves the frame alone elsewhere: the frame
+// is never copied, only the pixels that change are written.
+inline constexpr const char* kDissolveVertex = R"(#version 330 core
 out vec2 uv;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -92,9 +111,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kCompositeFragment = R"(#version 330 core
+inline constexpr const char* kDissolveFragment = R"(#version 330 core
 in vec2 uv;
-uniform sampler2D frame;
 uniform sampler2D target;
 uniform float progress;     // 0 to 100
 uniform float randomStart;  // fixes the pattern
@@ -103,9 +121,9 @@ float pattern(vec2 pixel) {
     return fract(sin(dot(pixel + randomStart * 97.0, vec2(12.9898, 78.233))) * 43758.5453);
 }
 void main() {
-    bool showTarget = pattern(floor(gl_FragCoord.xy)) * 100.0 < progress;
-    // The frame's rows are stored bottom-up like every GL target; the picture's top-down.
-    fragment = showTarget ? texture(target, vec2(uv.x, 1.0 - uv.y)) : texture(frame, uv);
+    if (!(pattern(floor(gl_FragCoord.xy)) * 100.0 < progress)) discard;
+    // The picture's rows are stored top-down, the frame's bottom-up like every GL target.
+    fragment = texture(target, vec2(uv.x, 1.0 - uv.y));
 }
 )";
 

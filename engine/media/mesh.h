@@ -26,8 +26,13 @@ struct MeshPart {
 
 // Geometry on the CPU side, in the shape's own frame (x right, y down, z away from the viewer).
 // The renderer uploads it once per version and keeps the GPU copy.
+//
+// A closed mesh is the surface of a solid, every triangle wound counter-clockwise seen from
+// outside (the cross product of its first two edges points out), so a renderer may cull the
+// faces turned away from the eye.
 struct Mesh {
     Primitive primitive = Primitive::Triangles;
+    bool closed = false;
     std::vector<Vertex> vertices;
     std::vector<MeshPart> parts;
 };

@@ -293,6 +293,7 @@ class MeshBuilder {
   public:
     MeshBuilder(const Frame& frame) : frame_(frame) {
         mesh_.primitive = Primitive::Triangles;
+        mesh_.closed = true;
         mesh_.parts = {
             {MaterialSlot::Front, {}}, {MaterialSlot::Back, {}}, {MaterialSlot::Shaft, {}}};
     }
@@ -390,6 +391,7 @@ class MeshBuilder {
 Mesh emptyMesh() {
     Mesh mesh;
     mesh.primitive = Primitive::Triangles;
+    mesh.closed = true;
     mesh.parts = {{MaterialSlot::Front, {}}, {MaterialSlot::Back, {}}, {MaterialSlot::Shaft, {}}};
     return mesh;
 }

@@ -13,12 +13,41 @@ std::uint32_t index(const Mesh& mesh) {
     return static_cast<std::uint32_t>(mesh.vertices.size());
 }
 
-// Appends a quad a-b-c-d (in order round its edge) with one normal and the usual 0..1 mapping.
+// Appends a quad a-b-c-d (in order round its edge) with one normal and the usual 0..1 mapping,
+// wound counter-clockwise seen from the side its normal points to.
 void addQuad(Mesh& mesh, MeshPart& part, const std::array<Vec3, 4>& corners, Vec3 normal) {
     const std::uint32_t first = index(mesh);
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i) mesh.vertices.push_back({corners[i], normal, uvs[i]});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) part.indices.push_back(first + i);
+    const bool alongNormal =
+        glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), normal) > 0.0f;
+    const auto order = alongNormal ? std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}
+                                   : std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2};
+    for (std::uint32_t i : order) part.indices.push_back(first + i);
+}
+
+// A grid of `across` by `down` cells over the unit square in the x-y plane, facing -z. u runs
+// from the left edge (x -0.5) to the right, v from the top edge (y -0.5) down.
+Mesh planeGrid(int across, int down) {
+    Mesh mesh;
+    MeshPart face;
+    for (int j = 0; j <= down; ++j) {
+        for (int i = 0; i <= across; ++i) {
+            const Vec2 uv{static_cast<float>(i) / static_cast<float>(across),
+                          static_cast<float>(j) / static_cast<float>(down)};
+            mesh.vertices.push_back({Vec3(uv.x - 0.5f, uv.y - 0.5f, 0), {0, 0, -1}, uv});
+        }
+    }
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) {
+            const auto corner = static_cast<std::uint32_t>(j * (across + 1) + i);
+            const auto below = corner + static_cast<std::uint32_t>(across) + 1;
+            face.indices.insert(face.indices.end(),
+                                {corner, below + 1, corner + 1, corner, below, below + 1});
+        }
+    }
+    mesh.parts.push_back(std::move(face));
+    return mesh;
 }
 
 }  // namespace
@@ -70,30 +99,16 @@ Mesh StrokeCube::buildMesh() const {
 }
 
 Mesh Plane::buildMesh() const {
-    // A grid rather than one quad: lighting is worked out at the vertices, and a point light
-    // near a long tunnel floor needs vertices near it to show where it shines.
-    constexpr int kAcross = 8;
-    constexpr int kDown = 50;
-    Mesh mesh;
-    MeshPart face;
-    // u runs from the left edge (x -0.5) to the right, v from the top edge (y -0.5) down. The
-    // back face is lit by the renderer with the normal turned round.
-    for (int j = 0; j <= kDown; ++j) {
-        for (int i = 0; i <= kAcross; ++i) {
-            const Vec2 uv{static_cast<float>(i) / kAcross, static_cast<float>(j) / kDown};
-            mesh.vertices.push_back({Vec3(uv.x - 0.5f, uv.y - 0.5f, 0), {0, 0, -1}, uv});
-        }
-    }
-    for (int j = 0; j < kDown; ++j) {
-        for (int i = 0; i < kAcross; ++i) {
-            const auto corner = static_cast<std::uint32_t>(j * (kAcross + 1) + i);
-            const std::uint32_t below = corner + kAcross + 1;
-            face.indices.insert(face.indices.end(),
-                                {corner, corner + 1, below + 1, corner, below + 1, below});
-        }
-    }
-    mesh.parts.push_back(std::move(face));
-    return mesh;
+    // One quad: the back face is lit by the renderer with the normal turned round, and under a
+    // directional light (every level's) a plane is lit the same all over. Thin slivers of a
+    // finer grid would only cost a software rasteriser its time.
+    return planeGrid(1, 1);
+}
+
+const Mesh* Plane::meshForLocalLights() const {
+    // Fine enough along a long tunnel floor for a point light to show where it shines.
+    if (!grid_) grid_ = planeGrid(8, 50);
+    return &*grid_;
 }
 
 void Sphere::setSubdivisions(int axes, int height) {
@@ -123,6 +138,7 @@ Mesh Sphere::buildMesh() const {
             part.indices.insert(part.indices.end(), {a, c, b, b, c, d});
         }
     mesh.parts.push_back(std::move(part));
+    mesh.closed = true;
     return mesh;
 }
 
@@ -179,6 +195,7 @@ Mesh RectangleBox::buildMesh() const {
     addQuad(mesh, shaft, {Vec3(-h, -h, h), {-h, -h, -h}, {-h, h, -h}, {-h, h, h}}, {-1, 0, 0});
     addQuad(mesh, shaft, {Vec3(h, -h, -h), {h, -h, h}, {h, h, h}, {h, h, -h}}, {1, 0, 0});
     mesh.parts = {std::move(front), std::move(back), std::move(shaft)};
+    mesh.closed = true;
     return mesh;
 }
 

@@ -33,6 +33,10 @@ class Shape3D : public Node {
     // Stroke cubes draw lines in a colour instead of a material.
     virtual std::optional<std::uint32_t> lineColor() const { return std::nullopt; }
 
+    // The same surface cut finer, where lighting at the vertices needs vertices near a light
+    // that is not directional to show where it shines; null where the usual mesh is enough.
+    virtual const Mesh* meshForLocalLights() const { return nullptr; }
+
   protected:
     virtual Mesh buildMesh() const = 0;
     void meshChanged();
@@ -64,9 +68,13 @@ class StrokeCube final : public Shape3D {
 class Plane final : public Shape3D {
   public:
     using Shape3D::Shape3D;
+    const Mesh* meshForLocalLights() const override;
 
   protected:
     Mesh buildMesh() const override;
+
+  private:
+    mutable std::optional<Mesh> grid_;
 };
 
 // A latitude-longitude sphere round its y axis.
