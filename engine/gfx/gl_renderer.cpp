@@ -86,10 +86,10 @@ GlRenderer::GlRenderer(int samples)
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::ensureTargets(int width, int height) {
-    if (width == width_ && height == height_ && (sceneFbo_ || samples_ == 0)) return;
+    if (width == width_ && height == height_ && (sceneFbo_ || !multisampling_)) return;
     width_ = width;
     height_ = height;
-    if (samples_ == 0) return;  // the output itself is the target
+    if (!multisampling_) return;  // the output itself is the target
 
     sceneFbo_ = gl::makeFramebuffer();
     sceneColor_ = gl::makeRenderbuffer();
@@ -122,8 +122,12 @@ void GlRenderer::beginFrame(const FrameSetup& frame) {
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     outputFramebuffer_ = static_cast<GLuint>(output);
+    // The very first picture (the intro's black screen with its tiny title) goes straight to
+    // the window: bringing up the multisampled target and its resolve costs a software driver
+    // a tenth of a second of compiling, better spent after the window has shown something.
+    multisampling_ = samples_ > 0 && frameNumber_ > 1;
     ensureTargets(std::max(frame.width, 1), std::max(frame.height, 1));
-    target_ = samples_ > 0 ? sceneFbo_.id() : outputFramebuffer_;
+    target_ = multisampling_ ? sceneFbo_.id() : outputFramebuffer_;
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
     const Vec4 background = colorOf(frame.background);
@@ -198,10 +202,17 @@ GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
         gpu.translucent = picture.rgba[i] != 0xFF;
     glBindTexture(GL_TEXTURE_2D, gpu.texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Row 0 of the picture is its top and lands at v = 0, as the meshes map it.
+    // Row 0 of the picture is its top and lands at v = 0, as the meshes map it. The mip levels
+    // are made here rather than by glGenerateMipmap: a software driver compiles a blit program
+    // for that on first use, a tenth of a second before the first picture.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Picture level;
+    for (int l = 1; level.width != 1 || level.height != 1; ++l) {
+        level = halved(l == 1 ? picture : level);
+        glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     // One mip level per fetch: blending two levels doubles a software renderer's texture work
     // for a difference nobody sees on the game's pictures.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -319,7 +330,7 @@ void GlRenderer::endFrame(const DissolveEffect& effect) {
     canvas_->end();  // the overlays' last quads, before the frame is shown
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (samples_ > 0) {
+    if (multisampling_) {
         // The one resolve: the samples straight into the output.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);

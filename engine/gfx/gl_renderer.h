@@ -21,10 +21,10 @@ class Canvas;
 class GlCanvas;
 
 // Draws the scene with OpenGL 3.3 core into the current draw framebuffer (the window's, unless
-// told otherwise): with antialiasing through a multisampled target resolved once at the end,
-// without it straight into the output. The dissolve is drawn last, over the finished frame.
-// Needs a current GL context, with a depth buffer when drawing without antialiasing, for its
-// whole life.
+// told otherwise): with antialiasing through a multisampled target resolved once at the end
+// (from the second picture on), without it straight into the output. The dissolve is drawn last,
+// over the finished frame. Needs a current GL context, with a depth buffer when drawing without
+// antialiasing, for its whole life.
 //
 // Draws are gathered and issued when the frame's 3D part is complete, sorted for the hardware:
 // opaque ones near to far by their farthest extent (so hidden pixels fail the depth test before
@@ -98,7 +98,8 @@ class GlRenderer final : public Renderer {
     FrameSetup frame_;
     bool localLights_ = false;  // the frame has a light that is not directional
     GLuint outputFramebuffer_ = 0;
-    GLuint target_ = 0;  // where the 3D scene and the overlays are drawn
+    GLuint target_ = 0;           // where the 3D scene and the overlays are drawn
+    bool multisampling_ = false;  // this frame goes through the multisampled target
     std::vector<Pending> pending_;
     std::optional<bool> culling_;  // as last set, within a flush
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -39,6 +40,28 @@ void Picture::setPixel(int x, int y, std::uint32_t argb) {
     p[1] = static_cast<std::uint8_t>(argb >> 8);
     p[2] = static_cast<std::uint8_t>(argb);
     p[3] = static_cast<std::uint8_t>(argb >> 24);
+}
+
+Picture halved(const Picture& picture) {
+    Picture half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            // Both source pixels along an axis, or the one there is when that axis is 1 wide.
+            const int x1 = std::min(2 * x + 1, picture.width - 1);
+            const int y1 = std::min(2 * y + 1, picture.height - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (const int sy : {2 * y, y1})
+                    for (const int sx : {2 * x, x1})
+                        sum +=
+                            picture.rgba[(static_cast<std::size_t>(sy) * picture.width + sx) * 4 +
+                                         channel];
+                half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 Picture loadPicture(const std::filesystem::path& file) {

@@ -29,6 +29,10 @@ class PictureError : public std::runtime_error {
 };
 
 Picture loadPicture(const std::filesystem::path& file);
+
+// The next smaller mip level: half the size (rounded down, at least 1), each pixel the mean of
+// the 2 x 2 block it stands for, or of the pixels there are at an odd last row or column.
+Picture halved(const Picture& picture);
 void savePicture(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace engine
