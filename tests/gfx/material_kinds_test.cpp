@@ -163,8 +163,8 @@ std::unique_ptr<Pictures> MaterialKinds::pictures_;
 TEST_P(MaterialKinds, LookAsTheyDidWithTheFirstRenderer) {
     const int samples = GetParam();
     engine::GlRenderer renderer(samples);
-    engine::Viewport3D(/*name=*/"warm-up")
-        .paint(renderer);  // the first picture is never antialiased
+    // The renderer's first picture is never antialiased: the cases compare later ones.
+    engine::Viewport3D("warm-up").paint(renderer);
     for (const Case& c : kCases) {
         Scene scene(*pictures_);
         c.build(scene);
