@@ -31,8 +31,8 @@ class Jeu {
 
     // What a measuring run watches in the loop; the player's game needs none of it.
     struct Mesures {
-        std::function<void()> onTimerEvent;  // after each timer event and its frame
-        std::function<void()> onPresent;     // after each presented picture
+        std::function<void()> onTimerEvent = {};  // after each timer event and its frame
+        std::function<void()> onPresent = {};     // after each presented picture
         std::function<bool()> keepRunning = [] { return true; };
         engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal
     };

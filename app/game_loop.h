@@ -32,8 +32,8 @@ struct LoopParts {
     engine::Renderer& renderer;  // draws the pictures
     const engine::Clock& clock;
     std::function<bool()> keepRunning = [] { return true; };
-    std::function<void()> onTimerEvent;         // after each timer event and its frame
-    std::function<void()> onPresent;            // after each presented picture
+    std::function<void()> onTimerEvent = {};    // after each timer event and its frame
+    std::function<void()> onPresent = {};       // after each presented picture
     engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal; none when null
 };
 

@@ -8,7 +8,6 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
-#include <string>
 
 namespace bench {
 namespace {
@@ -22,22 +21,38 @@ std::int64_t microseconds(clockid_t clock) {
 std::int64_t bootTimeUs() {
     return microseconds(CLOCK_BOOTTIME);
 }
+
+double monotonicSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 std::int64_t processCpuUs() {
     return microseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+std::int64_t startTicksFromStat(const std::string& statLine) {
+    // Fields are counted after the last ')', which closes the command name whatever it holds.
+    const auto close = statLine.rfind(')');
+    if (close == std::string::npos || close + 2 > statLine.size()) return -1;
+    std::istringstream rest(statLine.substr(close + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && rest >> field; ++index) {
+        if (index != 22) continue;
+        char* end = nullptr;
+        const long long ticks = std::strtoll(field.c_str(), &end, 10);
+        return *end == '\0' && ticks >= 0 ? ticks : -1;
+    }
+    return -1;
 }
 
 std::int64_t processStartBootUs() {
     std::ifstream stat("/proc/self/stat");
     std::string line;
     std::getline(stat, line);
-    // The command name (field 2) may hold spaces and parentheses: count fields after its end.
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(line.substr(close + 2));
-    std::string field;
-    for (int index = 3; index <= 22 && rest >> field; ++index)
-        if (index == 22) return std::stoll(field) * 1'000'000 / sysconf(_SC_CLK_TCK);
-    return 0;
+    const std::int64_t ticks = startTicksFromStat(line);
+    return ticks < 0 ? 0 : ticks * 1'000'000 / sysconf(_SC_CLK_TCK);
 }
 
 long peakRssKib() {
