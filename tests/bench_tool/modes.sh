@@ -42,5 +42,15 @@ check "$line" tick-loop ticks_per_s presents_per_s tick_interval_ms_median tick_
 ticks=$(value "$line" ticks_per_s)
 awk -v t="$ticks" 'BEGIN { exit !(t >= 90 && t <= 110) }' || fail "ticks per second $ticks: $line"
 
+# A slow graphics card: every tick still gets its frame, so the bot misses nothing.
+line=$("$bench" --tick-loop 3 --level 7 --slow-frame 40)
+check "$line" tick-loop ticks_per_s presents_per_s logical_frames_per_s lives_lost
+[ "$(value "$line" logical_frames_per_s)" = "$(value "$line" ticks_per_s)" ] ||
+    fail "a tick without its frame: $line"
+[ "$(value "$line" lives_lost)" = 0 ] || fail "a life lost to a slow picture: $line"
+presents=$(value "$line" presents_per_s)
+awk -v p="$presents" 'BEGIN { exit !(p <= 25) }' || fail "more pictures than a slow card draws: $line"
+
 if "$bench" --frames 2>/dev/null; then fail "--frames without a count was accepted"; fi
+if "$bench" --tick-loop 1 --level 11 2>/dev/null; then fail "--level 11 was accepted"; fi
 echo "tubrix-bench: every mode passed"
