@@ -22,7 +22,7 @@ QuadFill quadFill(ui::BrushKind kind) {
     return QuadFill::Solid;
 }
 
-CanvasVertex shapeStyle(const ui::RectF& rect, float radius) {
+CanvasVertex shapeStyle(const RectF& rect, float radius) {
     CanvasVertex style;
     style.box = {rect.x, rect.y, rect.width, rect.height};
     style.shape = {std::max(radius, 0.0f), 0.0f, 0.0f};
@@ -100,7 +100,7 @@ Vec4 GlCanvas::clip() const {
     return clips_.empty() ? Vec4(0, 0, width_, height_) : clips_.back();
 }
 
-void GlCanvas::pushClip(const ui::RectF& rect) {
+void GlCanvas::pushClip(const RectF& rect) {
     if (!enter()) return;
     const Vec4 outer = clip();
     Vec4 inner{std::max(outer.x, rect.x), std::max(outer.y, rect.y),
@@ -157,23 +157,23 @@ void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlCanvas::fillRect(const ui::RectF& rect, float radius, const ui::Brush& brush) {
+void GlCanvas::fillRect(const RectF& rect, float radius, const ui::Brush& brush) {
     fill(QuadKind::Rect, rect, radius, brush);
 }
 
-void GlCanvas::strokeRect(const ui::RectF& rect, float radius, const ui::Stroke& stroke) {
+void GlCanvas::strokeRect(const RectF& rect, float radius, const ui::Stroke& stroke) {
     outline(QuadKind::Rect, rect, radius, stroke);
 }
 
-void GlCanvas::fillEllipse(const ui::RectF& rect, const ui::Brush& brush) {
+void GlCanvas::fillEllipse(const RectF& rect, const ui::Brush& brush) {
     fill(QuadKind::Ellipse, rect, 0, brush);
 }
 
-void GlCanvas::strokeEllipse(const ui::RectF& rect, const ui::Stroke& stroke) {
+void GlCanvas::strokeEllipse(const RectF& rect, const ui::Stroke& stroke) {
     outline(QuadKind::Ellipse, rect, 0, stroke);
 }
 
-void GlCanvas::fill(QuadKind kind, const ui::RectF& rect, float radius, const ui::Brush& brush) {
+void GlCanvas::fill(QuadKind kind, const RectF& rect, float radius, const ui::Brush& brush) {
     if (brush.kind == ui::BrushKind::None || rect.width <= 0 || rect.height <= 0 || !enter())
         return;
     CanvasVertex style = shapeStyle(rect, radius);
@@ -183,8 +183,7 @@ void GlCanvas::fill(QuadKind kind, const ui::RectF& rect, float radius, const ui
     addFillQuads(batch_, kind, quadFill(brush.kind), style, rect);
 }
 
-void GlCanvas::outline(QuadKind kind, const ui::RectF& rect, float radius,
-                       const ui::Stroke& stroke) {
+void GlCanvas::outline(QuadKind kind, const RectF& rect, float radius, const ui::Stroke& stroke) {
     if (!stroke.draws() || !enter()) return;
     CanvasVertex style = shapeStyle(rect, radius);
     style.shape.y = stroke.thickness;

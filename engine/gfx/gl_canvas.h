@@ -46,12 +46,12 @@ class GlCanvas final : public ui::Canvas {
 
     void beginGroup(float opacity) override;
     void endGroup() override;
-    void pushClip(const ui::RectF& rect) override;
+    void pushClip(const RectF& rect) override;
     void popClip() override;
-    void fillRect(const ui::RectF& rect, float radius, const ui::Brush& brush) override;
-    void strokeRect(const ui::RectF& rect, float radius, const ui::Stroke& stroke) override;
-    void fillEllipse(const ui::RectF& rect, const ui::Brush& brush) override;
-    void strokeEllipse(const ui::RectF& rect, const ui::Stroke& stroke) override;
+    void fillRect(const RectF& rect, float radius, const ui::Brush& brush) override;
+    void strokeRect(const RectF& rect, float radius, const ui::Stroke& stroke) override;
+    void fillEllipse(const RectF& rect, const ui::Brush& brush) override;
+    void strokeEllipse(const RectF& rect, const ui::Stroke& stroke) override;
     void drawText(const ui::TextRun& run) override;
 
   private:
@@ -65,8 +65,8 @@ class GlCanvas final : public ui::Canvas {
     // Binds the innermost open group's layer, or the frame's target when none is open.
     void bindTarget();
     Vec4 clip() const;  // left, top, right, bottom
-    void fill(QuadKind kind, const ui::RectF& rect, float radius, const ui::Brush& brush);
-    void outline(QuadKind kind, const ui::RectF& rect, float radius, const ui::Stroke& stroke);
+    void fill(QuadKind kind, const RectF& rect, float radius, const ui::Brush& brush);
+    void outline(QuadKind kind, const RectF& rect, float radius, const ui::Stroke& stroke);
     void composite(GLuint layer, float opacity, const Extent& drawn);
 
     CanvasPrograms programs_;

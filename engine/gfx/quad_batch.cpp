@@ -49,7 +49,7 @@ QuadBatch::QuadBatch(Prepare prepare)
     glBindVertexArray(0);
 }
 
-void QuadBatch::add(std::uint32_t mode, const CanvasVertex& style, const ui::RectF& area,
+void QuadBatch::add(std::uint32_t mode, const CanvasVertex& style, const RectF& area,
                     Vec2 texelOrigin) {
     const Extent clipped{std::max(area.x, clip_.x), std::max(area.y, clip_.y),
                          std::min(area.right(), clip_.z), std::min(area.bottom(), clip_.w)};

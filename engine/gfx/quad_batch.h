@@ -49,7 +49,7 @@ class QuadBatch {
     // A quad of `mode` (quad_mode.h) over `area` whose corners all carry `style`'s fields and
     // the clip; the texel coordinates run one texel per pixel from `texelOrigin` at the area's
     // top-left corner. Dropped when it lies wholly outside the clip.
-    void add(std::uint32_t mode, const CanvasVertex& style, const ui::RectF& area,
+    void add(std::uint32_t mode, const CanvasVertex& style, const RectF& area,
              Vec2 texelOrigin = Vec2(0.0f));
     // The box around every quad added since the last call, flushed or not; starts a new one.
     Extent takeExtent();

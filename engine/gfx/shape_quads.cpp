@@ -10,19 +10,19 @@ namespace {
 // A shape's antialiased edge fades out within a pixel beyond its ink.
 constexpr float kFringe = 1;
 
-ui::RectF expanded(const ui::RectF& rect, float by) {
+RectF expanded(const RectF& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
 // A box whose every point lies at least `clearance` inside the shape's edge.
-ui::RectF innerBox(QuadKind kind, const ui::RectF& rect, float radius, float clearance) {
+RectF innerBox(QuadKind kind, const RectF& rect, float radius, float clearance) {
     if (kind == QuadKind::Rect) return rect.inset(std::max(radius, 0.0f) + clearance);
     // The box inscribed in the ellipse, shrunk: whatever lies that far inside the box lies at
     // least as far inside the ellipse around it.
     const float inscribed = 1 / std::sqrt(2.0f);
-    const ui::RectF box{rect.centre().x - rect.width / 2 * inscribed,
-                        rect.centre().y - rect.height / 2 * inscribed, rect.width * inscribed,
-                        rect.height * inscribed};
+    const RectF box{rect.centre().x - rect.width / 2 * inscribed,
+                    rect.centre().y - rect.height / 2 * inscribed, rect.width * inscribed,
+                    rect.height * inscribed};
     return box.inset(clearance);
 }
 
@@ -31,15 +31,15 @@ ui::RectF innerBox(QuadKind kind, const ui::RectF& rect, float radius, float cle
 // Fills stay one quad: splitting off an inside that needs no edge work saved less on this
 // machine than the extra quads and draw calls cost.
 void addFillQuads(QuadBatch& batch, QuadKind kind, QuadFill fill, const CanvasVertex& style,
-                  const ui::RectF& rect) {
+                  const RectF& rect) {
     batch.add(quadMode(kind, fill), style, expanded(rect, kFringe));
 }
 
-void addOutlineQuads(QuadBatch& batch, QuadKind kind, const CanvasVertex& style,
-                     const ui::RectF& rect, float radius, float thickness) {
+void addOutlineQuads(QuadBatch& batch, QuadKind kind, const CanvasVertex& style, const RectF& rect,
+                     float radius, float thickness) {
     const std::uint32_t mode = quadMode(kind, QuadFill::Solid, true);
-    const ui::RectF outer = expanded(rect, thickness / 2 + kFringe);
-    const ui::RectF hole = innerBox(kind, rect, radius, thickness / 2 + kFringe);
+    const RectF outer = expanded(rect, thickness / 2 + kFringe);
+    const RectF hole = innerBox(kind, rect, radius, thickness / 2 + kFringe);
     if (hole.width <= 0 || hole.height <= 0) {
         batch.add(mode, style, outer);
         return;

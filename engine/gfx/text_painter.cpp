@@ -50,9 +50,8 @@ void TextPainter::add(const ui::TextRun& run, QuadBatch& batch) {
         }
         const AtlasGlyph* g = glyph({line_.face.id, line_.face.size64, placed.index, shift}, batch);
         if (!g || g->width == 0) continue;
-        const ui::RectF area{whole + static_cast<float>(g->left),
-                             baseline - static_cast<float>(g->top), static_cast<float>(g->width),
-                             static_cast<float>(g->height)};
+        const RectF area{whole + static_cast<float>(g->left), baseline - static_cast<float>(g->top),
+                         static_cast<float>(g->width), static_cast<float>(g->height)};
         batch.add(quadMode(QuadKind::Glyph), style, area,
                   Vec2(static_cast<float>(g->x), static_cast<float>(g->y)));
     }

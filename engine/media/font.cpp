@@ -1,10 +1,13 @@
-#include "engine/media/font.h"
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <system_error>
 #include <utility>
+
+#include "engine/media/font.h"
 
 namespace engine {
 

@@ -1,15 +1,16 @@
 #pragma once
 
-// Finding fonts on the system (fontconfig) and opening them (FreeType). The FT_Face is handed out
-// as is: text rasterising and the extruded text meshes both work on it directly.
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
+// Finding fonts on the system (fontconfig) and opening them (FreeType). The FreeType face is
+// handed out as is to the media layer's own code (rasterising glyphs, reading outlines for the
+// extruded text), which includes FreeType's headers itself; users of this header need none.
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
 
 namespace engine {
 
@@ -78,15 +79,15 @@ class FontFace {
     void setPixelSize(unsigned pixels);
     void setCharSize(float points, unsigned dpi = 72);
 
-    FT_Face handle() const { return face_.get(); }
+    FT_FaceRec_* handle() const { return face_.get(); }
     const std::filesystem::path& file() const { return file_; }
 
   private:
     struct LibraryDone {
-        void operator()(FT_Library library) const;
+        void operator()(FT_LibraryRec_* library) const;
     };
     struct FaceDone {
-        void operator()(FT_Face face) const;
+        void operator()(FT_FaceRec_* face) const;
     };
 
     std::filesystem::path file_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <ft2build.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include FT_FREETYPE_H
 
 #include "engine/media/font.h"
 

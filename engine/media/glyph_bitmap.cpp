@@ -1,5 +1,7 @@
 #include "engine/media/glyph_bitmap.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <cmath>

@@ -1,8 +1,10 @@
 #include "engine/media/text_mesh.h"
 
 #include <GL/glu.h>
+#include <ft2build.h>
 
 #include "engine/media/utf8.h"
+#include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>

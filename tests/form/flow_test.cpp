@@ -41,7 +41,7 @@ TEST_F(Flux, IntroShowsTheTitleThroughTheDesignCameraWithTheHint) {
     EXPECT_FALSE(form.lumiereNiveau->enabled());
     EXPECT_TRUE(form.layIntroMessage->visible());
     EXPECT_FALSE(form.layInfos->visible());
-    EXPECT_EQ(form.lblIntroMessage->absoluteRect(), (engine::ui::RectF{3, 338, 238, 19}));
+    EXPECT_EQ(form.lblIntroMessage->absoluteRect(), (engine::RectF{3, 338, 238, 19}));
 }
 
 TEST_F(Flux, AClickInTheIntroOpensTheMenuAtTheNextTickWithTheTitleFullSize) {
@@ -55,7 +55,7 @@ TEST_F(Flux, AClickInTheIntroOpensTheMenuAtTheNextTickWithTheTitleFullSize) {
     EXPECT_FALSE(form.layIntroMessage->visible());
     EXPECT_EQ(form.lIntro->scale(), engine::Vec3(2.0f));
     EXPECT_EQ(form.lIntro->rotationAngle().x, angle + 1);
-    EXPECT_EQ(form.recMenu->absoluteRect(), (engine::ui::RectF{170, 71.5f, 300, 217}));
+    EXPECT_EQ(form.recMenu->absoluteRect(), (engine::RectF{170, 71.5f, 300, 217}));
 }
 
 TEST_F(Flux, TheTitleTakesAClickLikeTheViewport) {
@@ -76,7 +76,7 @@ TEST_F(Flux, TheMenuFollowsTheWindowOnTheNextMenuTick) {
     ouvrirMenu();
     form.vue.setSize(800, 600);
     tick();
-    EXPECT_EQ(form.recMenu->absoluteRect(), (engine::ui::RectF{250, 191.5f, 300, 217}));
+    EXPECT_EQ(form.recMenu->absoluteRect(), (engine::RectF{250, 191.5f, 300, 217}));
 }
 
 TEST_F(Flux, PlayStartsLevelOneWithFiveLivesAndTheDissolve) {

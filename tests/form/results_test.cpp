@@ -127,7 +127,7 @@ TEST_F(Resultats, TheTopRowTakesHalfThePanelAboveTheBackStrip) {
     ouvrirMenu();
     form.actSelectionnerNiveauExecute();
     EXPECT_EQ(form.layBoutonsHaut->height(), 155.0f);
-    EXPECT_EQ(form.btnNiveau[4]->absoluteRect(), (engine::ui::RectF{510, 20, 105, 115}));
+    EXPECT_EQ(form.btnNiveau[4]->absoluteRect(), (engine::RectF{510, 20, 105, 115}));
     form.vue.setSize(640, 310);
     form.actSelectionnerNiveauExecute();
     EXPECT_EQ(form.layBoutonsHaut->height(), 130.0f);

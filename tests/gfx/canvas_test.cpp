@@ -24,7 +24,6 @@ namespace {
 
 using ui::Brush;
 using ui::Canvas;
-using ui::RectF;
 using ui::Stroke;
 
 constexpr int kWidth = 640;

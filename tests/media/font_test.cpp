@@ -1,5 +1,8 @@
 #include "engine/media/font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -13,6 +13,7 @@
 namespace tubrix_test {
 namespace {
 
+using engine::RectF;
 using engine::ui::Button;
 using engine::ui::Control;
 using engine::ui::Key;
@@ -143,7 +144,7 @@ TEST(ListBoxPointer, APressOnAnItemSelectsIt) {
     tree.openResults();
     auto& list = tree.get<ListBox>("lstStatistiques");
     for (int level = 1; level <= 3; ++level) list.addItem("Niveau " + std::to_string(level));
-    const engine::ui::RectF box = list.absoluteRect();
+    const engine::RectF box = list.absoluteRect();
     tree.ui.pointerDown({box.x + 30, box.y + 45});  // the third row: 1 + 20 + 20 + 4
     tree.ui.pointerUp({box.x + 30, box.y + 45});
     EXPECT_EQ(list.selectedIndex(), 2u);

@@ -26,6 +26,7 @@ namespace {
 using tubrix_test::PrintTo;
 
 using namespace engine::ui;
+using engine::RectF;
 using Kind = DrawCommand::Kind;
 using engine::FontSlant;
 using engine::FontWeight;

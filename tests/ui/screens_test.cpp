@@ -14,8 +14,8 @@ namespace {
 
 using tubrix_test::PrintTo;
 
+using engine::RectF;
 using engine::ui::Control;
-using engine::ui::RectF;
 
 enum class Frame { Window, Parent };
 

@@ -2,16 +2,16 @@
 
 #include <ostream>
 
-#include "engine/ui/geometry.h"
+#include "engine/math/rect.h"
 
-namespace engine::ui {
+namespace engine {
 
 // So a failed comparison prints the rectangles.
 inline void PrintTo(const RectF& r, std::ostream* out) {
     *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
 }
 
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace tubrix_test {
 

@@ -9,7 +9,7 @@ namespace {
 void ecrireRectangles(const engine::ui::Control& control, JsonWriter& j) {
     if (!control.visible()) return;
     if (!control.name().empty()) {
-        const engine::ui::RectF r = control.absoluteRect();
+        const engine::RectF r = control.absoluteRect();
         j.key(control.name()).beginArray().value(r.x).value(r.y).value(r.width).value(r.height);
         j.endArray();
     }
