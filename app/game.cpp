@@ -17,7 +17,7 @@ Jeu::Jeu(Options options)
     : images_(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR))),
       window_(optionsFenetre()),
       surface_(window_),
-      renderer_(options.samples) {
+      renderer_(options.samples, engine::GlRenderer::FirstPicture::StraightToWindow) {
     OptionsFormulaire formulaire;
     formulaire.avertir = [this](const std::string& message) {
         engine::reportWarning("Tubrix", message, &window_);
@@ -31,17 +31,13 @@ Jeu::Jeu(Options options)
 
 Jeu::~Jeu() = default;
 
-void Jeu::executer() {
-    executer(Mesures{});
-}
-
-void Jeu::executer(Mesures mesures) {
-    auto ouverte = [this, keepRunning = std::move(mesures.keepRunning)] {
+void Jeu::executer(LoopHooks hooks) {
+    auto keepRunning = std::move(hooks.keepRunning);
+    hooks.keepRunning = [this, keepRunning = std::move(keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
-    runGameLoop({surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_,
-                 std::move(ouverte), std::move(mesures.onTimerEvent), std::move(mesures.onPresent),
-                 mesures.frameRenderer});
+    runGameLoop(
+        {surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_, std::move(hooks)});
 }
 
 void Jeu::peindre() {

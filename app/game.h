@@ -29,17 +29,8 @@ class Jeu {
     // Paints the picture and presents it, as the loop does when something changed.
     void peindre();
 
-    // What a measuring run watches in the loop; the player's game needs none of it.
-    struct Mesures {
-        std::function<void()> onTimerEvent = {};  // after each timer event and its frame
-        std::function<void()> onPresent = {};     // after each presented picture
-        std::function<bool()> keepRunning = [] { return true; };
-        engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal
-    };
-
-    // Runs the loop until the form is closed or the window is.
-    void executer();
-    void executer(Mesures mesures);
+    // Runs the loop until the form is closed or the window is (or the hooks say stop).
+    void executer(LoopHooks hooks = {});
 
   private:
     ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens

@@ -11,6 +11,9 @@ namespace {
 // its own frame: the first pictures on a software renderer compile their shaders for a few
 // hundred milliseconds, and the game must not lose that time.
 constexpr double kGiveUpLateness = 1.0;
+// A tenth of a second of timer events at most before the input is read again, so that a window
+// that cannot keep up can still be closed.
+constexpr int kMostEventsAtOnce = 10;
 
 class Loop {
   public:
@@ -19,13 +22,17 @@ class Loop {
     void run() {
         origin_ = p_.clock.now();
         double nextPicture = origin_;
-        while (open_ && p_.keepRunning()) {
+        while (open_ && p_.hooks.keepRunning()) {
             const double now = p_.clock.now();
             const bool pictureWanted = p_.view.needsPaint();
             const double wakeAt = pictureWanted ? std::min(deadline(), nextPicture) : deadline();
             takeInput(std::max(wakeAt - now, 0.0));
             stepDueEvents();
-            if (open_ && p_.keepRunning() && p_.view.needsPaint() && p_.clock.now() >= nextPicture)
+            // No picture while timer events are still due: it would only put the game further
+            // behind, and the picture after the last of them shows more.
+            const double after = p_.clock.now();
+            if (open_ && p_.hooks.keepRunning() && p_.view.needsPaint() && after >= nextPicture &&
+                after < deadline())
                 nextPicture = showPicture(nextPicture);
         }
     }
@@ -46,32 +53,38 @@ class Loop {
                static_cast<double>(events_ * engine::AnimationTimer::kIntervalMs) / 1000.0;
     }
 
-    // Every deadline passed gets its timer event and its frame, each at its own time.
+    // Every deadline passed gets its timer event and its frame, each at its own time; a loop
+    // that has fallen behind still looks at its input between batches.
     void stepDueEvents() {
-        for (double now = p_.clock.now(); open_ && p_.keepRunning(); now = p_.clock.now()) {
+        int taken = 0;
+        for (double now = p_.clock.now();
+             open_ && p_.hooks.keepRunning() && taken < kMostEventsAtOnce;
+             now = p_.clock.now(), ++taken) {
             if (now - deadline() > kGiveUpLateness) {
                 origin_ = now;
                 events_ = 0;
             }
             if (now < deadline()) return;
             p_.timer.step(deadline());
-            if (p_.frameRenderer)
-                p_.view.runFrame(*p_.frameRenderer);
+            if (p_.hooks.frameRenderer)
+                p_.view.runFrame(*p_.hooks.frameRenderer);
             else
                 p_.view.runFrame();
             ++events_;
-            if (p_.onTimerEvent) p_.onTimerEvent();
+            if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
         }
     }
 
-    // Returns the earliest time of the next picture. The cadence is kept from one picture to the
-    // next, but a late picture does not earn a burst of quick ones after it.
+    // Returns the earliest time of the next picture: one refresh after this one was due, so the
+    // cadence holds from picture to picture, or one refresh after it started when it came late
+    // (after a slow picture, or when nothing changed for a while).
     double showPicture(double due) {
         const double started = p_.clock.now();
         p_.view.paint(p_.renderer, p_.canvas);
         p_.surface.present();
-        if (p_.onPresent) p_.onPresent();
-        return std::max(due + p_.surface.presentInterval(), started);
+        if (p_.hooks.onPresent) p_.hooks.onPresent();
+        const double interval = p_.surface.presentInterval();
+        return started - due >= interval ? started + interval : due + interval;
     }
 
     LoopParts& p_;

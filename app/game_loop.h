@@ -23,7 +23,16 @@ class Surface {
     virtual void drawableSize(int& width, int& height) const = 0;
 };
 
-// What the loop drives and where it reports.
+// When the loop stops and what watches it run (measuring tools and tests; the game itself
+// needs none of it).
+struct LoopHooks {
+    std::function<bool()> keepRunning = [] { return true; };
+    std::function<void()> onTimerEvent = {};    // after each timer event and its frame
+    std::function<void()> onPresent = {};       // after each presented picture
+    engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal; none when null
+};
+
+// What the loop drives.
 struct LoopParts {
     Surface& surface;
     engine::OverlaidViewport& view;
@@ -31,10 +40,7 @@ struct LoopParts {
     engine::AnimationTimer& timer;
     engine::Renderer& renderer;  // draws the pictures
     const engine::Clock& clock;
-    std::function<bool()> keepRunning = [] { return true; };
-    std::function<void()> onTimerEvent = {};    // after each timer event and its frame
-    std::function<void()> onPresent = {};       // after each presented picture
-    engine::Renderer* frameRenderer = nullptr;  // sees each frame's traversal; none when null
+    LoopHooks hooks = {};
 };
 
 // Runs until the surface is closed or keepRunning() turns false.

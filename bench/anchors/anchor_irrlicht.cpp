@@ -37,8 +37,8 @@ constexpr u32 kDeepskyblue = 0xFF00BFFF;
 constexpr u32 kGrey20 = 0xFF202020;
 constexpr u32 kGrey60 = 0xFF606060;
 
-// The game's planes are grids of 8 x 50 quads (lighting is worked out at the vertices); the
-// same grid here gives the same vertex work.
+// The planes as 8 x 50 grids, as the game drew them before it drew one quad per plane: the
+// reference stays what a stock engine does with such a tunnel.
 constexpr u32 kPlaneAcross = 8;
 constexpr u32 kPlaneAlong = 50;
 

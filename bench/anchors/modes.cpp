@@ -40,7 +40,7 @@ void frames(const Options& options, Program& program) {
         nearestRank(wall, 99));
 }
 
-// The game's loop: a tick at every absolute 10 ms deadline (missed ones taken late, each on
+// A stock game loop: a tick at every absolute 10 ms deadline (missed ones taken late, each on
 // its own), events waited for in between, and one painted frame after the ticks that came due.
 void tickLoop(const Options& options, Program& program) {
     std::vector<double> ticks;

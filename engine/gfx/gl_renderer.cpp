@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-// Caches of meshes and pictures not drawn for this many frames are freed: the node that owned
-// them may be gone and its address reused.
-constexpr std::uint64_t kForgetAfterFrames = 600;
-
 void setColor(GLint location, std::uint32_t argb) {
     glUniform4fv(location, 1, glm::value_ptr(colorOf(argb)));
 }
@@ -28,15 +24,15 @@ bool opaqueColor(std::uint32_t argb) {
 }
 
 // How one part of a shape is drawn: the program, and what it needs from the material.
-struct Surface {
+struct Look {
     SurfaceKind kind = SurfaceKind::Flat;
     std::uint32_t flatColor = 0xFFFFFFFFu;  // no material: drawn plain white
     const LitMaterial* lit = nullptr;
     const Picture* picture = nullptr;
 };
 
-Surface surfaceOf(const Material* material, std::optional<std::uint32_t> lineColor) {
-    Surface s;
+Look lookOf(const Material* material, std::optional<std::uint32_t> lineColor) {
+    Look s;
     if (lineColor) {
         s.flatColor = *lineColor;
         return s;
@@ -72,8 +68,11 @@ float farthestCorner(const Mat4& model, Vec3 low, Vec3 high, Vec3 eye) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(int samples)
-    : samples_(samples), emptyVao_(gl::makeVertexArray()), canvas_(std::make_unique<GlCanvas>()) {
+GlRenderer::GlRenderer(int samples, FirstPicture first)
+    : samples_(samples),
+      first_(first),
+      emptyVao_(gl::makeVertexArray()),
+      canvas_(std::make_unique<GlCanvas>()) {
     if (samples_ > 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -122,10 +121,9 @@ void GlRenderer::beginFrame(const FrameSetup& frame) {
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     outputFramebuffer_ = static_cast<GLuint>(output);
-    // The very first picture (the intro's black screen with its tiny title) goes straight to
-    // the window: bringing up the multisampled target and its resolve costs a software driver
-    // a tenth of a second of compiling, better spent after the window has shown something.
-    multisampling_ = samples_ > 0 && frameNumber_ > 1;
+    // Bringing up the multisampled target and its resolve costs a software driver a tenth of a
+    // second of compiling, better spent after the window has shown something.
+    multisampling_ = samples_ > 0 && (frameNumber_ > 1 || first_ == FirstPicture::LikeAnyOther);
     ensureTargets(std::max(frame.width, 1), std::max(frame.height, 1));
     target_ = multisampling_ ? sceneFbo_.id() : outputFramebuffer_;
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
@@ -181,21 +179,18 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Shape3D& shape) {
     // Under a point or spot light a shape may need its finer mesh for the lighting to show.
     if (localLights_) {
         if (const Mesh* fine = shape.meshForLocalLights()) {
-            GpuMesh& gpu = localLightMeshes_[&shape];
-            gpu.lastUsedFrame = frameNumber_;
+            GpuMesh& gpu = localLightMeshes_[shape.id()];
             return gpu.vao ? gpu : upload(gpu, *fine, 1);
         }
     }
     const Mesh& mesh = shape.mesh();
-    GpuMesh& gpu = meshes_[&shape];
-    gpu.lastUsedFrame = frameNumber_;
+    GpuMesh& gpu = meshes_[shape.id()];
     if (gpu.vao && gpu.version == shape.meshVersion()) return gpu;
     return upload(gpu, mesh, shape.meshVersion());
 }
 
 GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
-    GpuTexture& gpu = textures_[&picture];
-    gpu.lastUsedFrame = frameNumber_;
+    GpuTexture& gpu = textures_[picture.id()];
     if (gpu.texture) return gpu;
     gpu.texture = gl::makeTexture();
     for (std::size_t i = 3; i < picture.rgba.size() && !gpu.translucent; i += 4)
@@ -207,11 +202,13 @@ GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
     // for that on first use, a tenth of a second before the first picture.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
+    const Picture* above = &picture;
     Picture level;
-    for (int l = 1; level.width != 1 || level.height != 1; ++l) {
-        level = halved(l == 1 ? picture : level);
+    for (int l = 1; above->width > 1 || above->height > 1; ++l) {
+        level = halved(*above);
         glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, level.rgba.data());
+        above = &level;
     }
     // One mip level per fetch: blending two levels doubles a software renderer's texture work
     // for a difference nobody sees on the game's pictures.
@@ -225,7 +222,7 @@ GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
 bool GlRenderer::translucent(const Shape3D& shape, const Mesh& mesh, float opacity) {
     if (opacity < 1.0f) return true;
     for (const MeshPart& part : mesh.parts) {
-        const Surface s = surfaceOf(shape.material(part.slot), shape.lineColor());
+        const Look s = lookOf(shape.material(part.slot), shape.lineColor());
         if (s.lit && !opaqueColor(s.lit->diffuse())) return true;
         if (!s.lit && !s.picture && !opaqueColor(s.flatColor)) return true;
         if (s.picture && textureFor(*s.picture).translucent) return true;
@@ -267,7 +264,6 @@ void GlRenderer::flushDraws() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 1.0f);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
     culling_.reset();
     // Opaque first, near to far so hidden pixels are never shaded; then translucent ones far to
     // near, each blended over what lies behind it. Ties keep the traversal's order.
@@ -288,6 +284,7 @@ void GlRenderer::flushDraws() {
     pending_.clear();
     glBindVertexArray(0);
     setCulling(false);
+    glFrontFace(GL_CCW);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -295,6 +292,8 @@ void GlRenderer::issue(const Pending& p) {
     const Shape3D& shape = *p.shape;
     const Mesh& mesh = shape.mesh();
     setCulling(p.mesh->closed);
+    // A mirrored model turns its outward faces clockwise on the screen.
+    glFrontFace(glm::determinant(glm::mat3(p.model)) < 0.0f ? GL_CW : GL_CCW);
     glBindVertexArray(p.mesh->vao.id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
     for (std::size_t i = 0; i < p.mesh->parts.size(); ++i) {
@@ -302,7 +301,7 @@ void GlRenderer::issue(const Pending& p) {
         if (range.count == 0) continue;
         // The finer mesh has one part, like the mesh it stands in for.
         const MaterialSlot slot = i < mesh.parts.size() ? mesh.parts[i].slot : MaterialSlot::Main;
-        const Surface s = surfaceOf(shape.material(slot), shape.lineColor());
+        const Look s = lookOf(shape.material(slot), shape.lineColor());
         ScenePrograms::Program& program = programs_.use(s.kind, frame_, frameNumber_);
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(p.model));
         glUniform1f(program.opacity, p.opacity);
@@ -339,7 +338,6 @@ void GlRenderer::endFrame(const DissolveEffect& effect) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
     if (effect.enabled && effect.target) drawDissolve(effect);
-    forgetUnused();
 }
 
 void GlRenderer::drawDissolve(const DissolveEffect& effect) {
@@ -356,15 +354,6 @@ void GlRenderer::drawDissolve(const DissolveEffect& effect) {
     glBindVertexArray(emptyVao_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-}
-
-void GlRenderer::forgetUnused() {
-    const auto stale = [&](const auto& e) {
-        return frameNumber_ - e.second.lastUsedFrame > kForgetAfterFrames;
-    };
-    std::erase_if(meshes_, stale);
-    std::erase_if(localLightMeshes_, stale);
-    std::erase_if(textures_, stale);
 }
 
 Picture GlRenderer::readPixels() const {

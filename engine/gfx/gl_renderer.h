@@ -26,13 +26,19 @@ class GlCanvas;
 // over the finished frame. Needs a current GL context, with a depth buffer when drawing without
 // antialiasing, for its whole life.
 //
-// Draws are gathered and issued when the frame's 3D part is complete, sorted for the hardware:
-// opaque ones near to far by their farthest extent (so hidden pixels fail the depth test before
-// they are shaded), then translucent ones far to near with blending. The drawing order that
+// Draws are gathered and issued when the frame's 3D part is complete (so what a DrawItem points
+// to must live until endFrame, as it does in a picture, which runs no callbacks), sorted for the
+// hardware: opaque ones near to far by their farthest extent (so hidden pixels fail the depth test
+// before they are shaded), then translucent ones far to near with blending. The drawing order that
 // decides the game's contacts is the scene traversal's, not this one.
 class GlRenderer final : public Renderer {
   public:
-    explicit GlRenderer(int samples = 4);
+    // Whether the very first picture skips the multisampled target: a game's first picture
+    // (its intro's black screen) comes sooner when nothing is compiled for the resolve before
+    // it; a screenshot wants the same pixels whichever picture it is.
+    enum class FirstPicture : bool { LikeAnyOther, StraightToWindow };
+
+    explicit GlRenderer(int samples = 4, FirstPicture first = FirstPicture::LikeAnyOther);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -64,12 +70,10 @@ class GlRenderer final : public Renderer {
         GLenum primitive = GL_TRIANGLES;
         bool closed = false;
         Vec3 low{0.0f}, high{0.0f};  // the mesh's bounds in its own frame
-        std::uint64_t lastUsedFrame = 0;
     };
     struct GpuTexture {
         gl::Texture texture;
         bool translucent = false;  // some pixel is not fully opaque
-        std::uint64_t lastUsedFrame = 0;
     };
     struct Pending {
         const Shape3D* shape;
@@ -89,9 +93,9 @@ class GlRenderer final : public Renderer {
     void issue(const Pending& draw);
     void setCulling(bool on);
     void drawDissolve(const DissolveEffect& effect);
-    void forgetUnused();
 
     int samples_;
+    FirstPicture first_;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frameNumber_ = 0;
@@ -112,9 +116,12 @@ class GlRenderer final : public Renderer {
 
     std::unique_ptr<GlCanvas> canvas_;
 
-    std::unordered_map<const Shape3D*, GpuMesh> meshes_;
-    std::unordered_map<const Shape3D*, GpuMesh> localLightMeshes_;
-    std::unordered_map<const Picture*, GpuTexture> textures_;
+    // Keyed by the shapes' and pictures' ids, which are never reused. The game makes its shapes
+    // and pictures once (a level's obstacles and bonuses are proxies of shapes made with the
+    // scene), so what is uploaded stays until the renderer goes.
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuMesh> localLightMeshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
 };
 
 }  // namespace engine

@@ -66,12 +66,12 @@ std::string freetypeReason(FT_Error error) {
 
 }  // namespace
 
-std::string describeFont(const FontSpec& spec) {
-    std::string style = weightName(spec.weight);
-    if (spec.slant == FontSlant::Italic)
-        style = spec.weight == FontWeight::Regular ? "Italic" : style + " Italic";
+std::string describeFont(const FontSpec& wanted) {
+    std::string style = weightName(wanted.weight);
+    if (wanted.slant == FontSlant::Italic)
+        style = wanted.weight == FontWeight::Regular ? "Italic" : style + " Italic";
     std::string name =
-        spec.family.empty() ? "the default sans-serif font" : "\"" + spec.family + "\"";
+        wanted.family.empty() ? "the default sans-serif font" : "\"" + wanted.family + "\"";
     return name + " (" + style + ")";
 }
 
@@ -93,16 +93,16 @@ FontFinder::~FontFinder() = default;
 FontFinder::FontFinder(FontFinder&&) noexcept = default;
 FontFinder& FontFinder::operator=(FontFinder&&) noexcept = default;
 
-FontLocation FontFinder::locate(const FontSpec& spec) const {
+FontLocation FontFinder::locate(const FontSpec& wanted) const {
     FcConfig* config = config_->config.get();
     Pattern pattern(FcPatternCreate());
-    if (!pattern) throw FontError("out of memory while looking for " + describeFont(spec));
-    const std::string family = spec.family.empty() ? "sans-serif" : spec.family;
+    if (!pattern) throw FontError("out of memory while looking for " + describeFont(wanted));
+    const std::string family = wanted.family.empty() ? "sans-serif" : wanted.family;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT,
-                        FcWeightFromOpenType(static_cast<int>(spec.weight)));
+                        FcWeightFromOpenType(static_cast<int>(wanted.weight)));
     FcPatternAddInteger(pattern.get(), FC_SLANT,
-                        spec.slant == FontSlant::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+                        wanted.slant == FontSlant::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
@@ -126,11 +126,11 @@ FontLocation FontFinder::locate(const FontSpec& spec) const {
             if (std::filesystem::is_regular_file(path, error)) return {path, index};
         }
     }
-    throw FontError("no font could be found for " + describeFont(spec) + "; " + kInstallHint);
+    throw FontError("no font could be found for " + describeFont(wanted) + "; " + kInstallHint);
 }
 
-std::filesystem::path findFontFile(const FontSpec& spec) {
-    return FontFinder().locate(spec).file;
+std::filesystem::path findFontFile(const FontSpec& wanted) {
+    return FontFinder().locate(wanted).file;
 }
 
 void FontFace::LibraryDone::operator()(FT_Library library) const {

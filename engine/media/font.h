@@ -32,7 +32,7 @@ class FontError : public std::runtime_error {
 };
 
 // `"Arial" (Black Italic)`, or `the default sans-serif font (Regular)`, for messages.
-std::string describeFont(const FontSpec& spec);
+std::string describeFont(const FontSpec& wanted);
 
 // A face inside a font file. Collections (.ttc) and variable fonts hold several, told apart by
 // the index, which is passed to FreeType unchanged.
@@ -51,9 +51,9 @@ class FontFinder {
     FontFinder(FontFinder&&) noexcept;
     FontFinder& operator=(FontFinder&&) noexcept;
 
-    // fontconfig's closest outline font to the spec whose file is there. fontconfig falls back
-    // to any font it knows, so this throws FontError only when there is no usable font at all.
-    FontLocation locate(const FontSpec& spec) const;
+    // fontconfig's closest outline font to the one asked for whose file is there. fontconfig falls
+    // back to any font it knows, so this throws FontError only when there is no usable font at all.
+    FontLocation locate(const FontSpec& wanted) const;
 
   private:
     struct Config;
@@ -61,7 +61,7 @@ class FontFinder {
 };
 
 // A one-off lookup with its own configuration; see FontFinder::locate.
-std::filesystem::path findFontFile(const FontSpec& spec);
+std::filesystem::path findFontFile(const FontSpec& wanted);
 
 // An open font face. Each face has its own FreeType library: FreeType objects are not safe to
 // share between threads, and faces are opened rarely enough that the extra library is cheap.

@@ -3,9 +3,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +23,41 @@ std::string describe(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::uint64_t Picture::nextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+Picture::Picture(const Picture& other)
+    : width(other.width), height(other.height), rgba(other.rgba) {}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this == &other) return *this;
+    width = other.width;
+    height = other.height;
+    rgba = other.rgba;
+    id_ = nextId();
+    return *this;
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : width(std::exchange(other.width, 0)),
+      height(std::exchange(other.height, 0)),
+      rgba(std::move(other.rgba)),
+      id_(std::exchange(other.id_, nextId())) {
+    other.rgba.clear();
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+    if (this == &other) return *this;
+    width = std::exchange(other.width, 0);
+    height = std::exchange(other.height, 0);
+    rgba = std::move(other.rgba);
+    other.rgba.clear();
+    id_ = std::exchange(other.id_, nextId());
+    return *this;
+}
 
 Picture::Picture(int w, int h, std::uint32_t argb) : width(w), height(h) {
     rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

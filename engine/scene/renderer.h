@@ -55,6 +55,15 @@ class NullRenderer final : public Renderer {
     void endFrame(const DissolveEffect&) override {}
 };
 
+// Counts the frames (or pictures) it is handed, and draws nothing: for measuring and tests.
+class CountingRenderer final : public Renderer {
+  public:
+    long frames = 0;
+    void beginFrame(const FrameSetup&) override { ++frames; }
+    void draw(const DrawItem&) override {}
+    void endFrame(const DissolveEffect&) override {}
+};
+
 // Handed to render callbacks with the node being drawn.
 struct RenderContext {
     Renderer& renderer;

@@ -1,5 +1,6 @@
 #include "engine/scene/shapes.h"
 
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -52,6 +53,11 @@ Mesh planeGrid(int across, int down) {
 
 }  // namespace
 
+std::uint64_t Shape3D::nextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 const Mesh& Shape3D::mesh() const {
     if (!mesh_ || (meshHasNodeSize() && meshSize_ != size())) {
         mesh_ = buildMesh();
@@ -99,9 +105,10 @@ Mesh StrokeCube::buildMesh() const {
 }
 
 Mesh Plane::buildMesh() const {
-    // One quad: the back face is lit by the renderer with the normal turned round, and under a
-    // directional light (every level's) a plane is lit the same all over. Thin slivers of a
-    // finer grid would only cost a software rasteriser its time.
+    // One quad. Every level lights the tunnel with a directional light along it, which gives
+    // its faces the same light all over (none at all, as they lie along the light), so a finer
+    // grid only costs a software rasteriser its thin slivers. The back face is lit by the
+    // renderer with the normal turned round.
     return planeGrid(1, 1);
 }
 

@@ -19,6 +19,10 @@ class Shape3D : public Node {
     using Node::Node;
 
     bool drawsGeometry() const override { return true; }
+    // Names this shape for as long as the program runs, never reused: what a renderer keys the
+    // mesh it uploaded by (the address of a shape freed at one level start may be the next
+    // shape's).
+    std::uint64_t id() const { return id_; }
     const Mesh& mesh() const;
     std::uint64_t meshVersion() const { return meshVersion_; }
     // True when the mesh already has the node's size and must not be stretched again.
@@ -42,6 +46,8 @@ class Shape3D : public Node {
     void meshChanged();
 
   private:
+    static std::uint64_t nextId();
+    std::uint64_t id_ = nextId();
     std::array<const Material*, 3> materials_{};
     mutable std::optional<Mesh> mesh_;
     mutable Vec3 meshSize_{0.0f};

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,14 +79,6 @@ class SlowRenderer final : public engine::Renderer {
     int costMs_;
 };
 
-// Counts the frames of the scene, and their render callbacks through a node it watches.
-struct FrameCounter final : engine::Renderer {
-    long frames = 0;
-    void beginFrame(const engine::FrameSetup&) override { ++frames; }
-    void draw(const engine::DrawItem&) override {}
-    void endFrame(const engine::DissolveEffect&) override {}
-};
-
 std::unique_ptr<TfPrincipale> formeMontree(std::vector<std::string>& avertissements) {
     OptionsFormulaire options = OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test");
     options.avertir = [&avertissements](const std::string& m) { avertissements.push_back(m); };
@@ -141,12 +134,12 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
                  .timer = f->minuterie(),
                  .renderer = slow,
                  .clock = clock,
-                 .keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
-                 .onTimerEvent =
-                     [&] {
-                         ++ticks;
-                         pilote.piloter(*f);
-                     }});
+                 .hooks = {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
+                           .onTimerEvent =
+                               [&] {
+                                   ++ticks;
+                                   pilote.piloter(*f);
+                               }}});
 
     EXPECT_EQ(ticks, simTicks);
     EXPECT_EQ(etatJeu(*f, tempsDuTick(ticks), avertissements) + "\n", simState);
@@ -177,7 +170,7 @@ TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay)
     f->aniTransition->stop();
     ScriptedSurface surface(clock);
     SlowRenderer slow(clock, c.pictureMs);
-    FrameCounter frames;
+    engine::CountingRenderer frames;
     long ticks = 0;
     runGameLoop({.surface = surface,
                  .view = f->vue,
@@ -185,9 +178,9 @@ TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay)
                  .timer = f->minuterie(),
                  .renderer = slow,
                  .clock = clock,
-                 .keepRunning = [&] { return ticks < c.ticks; },
-                 .onTimerEvent = [&] { ++ticks; },
-                 .frameRenderer = &frames});
+                 .hooks = {.keepRunning = [&] { return ticks < c.ticks; },
+                           .onTimerEvent = [&] { ++ticks; },
+                           .frameRenderer = &frames}});
     EXPECT_EQ(frames.frames, c.ticks) << c.what;
     // The last event came on time, give or take the picture being drawn when it fell due.
     EXPECT_LE(clock.now(), tempsDuTick(c.ticks) + c.pictureMs / 1000.0 + 1e-6) << c.what;
@@ -207,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, Pacing, testing::Values(
 // clang-format on
 
 // A scene where nothing moves, with overlays: one picture, then none until the window is
-// exposed again; closing the window ends the loop.
+// exposed again (twice in a row: the second picture waits for the next refresh); closing the
+// window ends the loop.
 TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses) {
     engine::ManualClock clock;
     engine::Viewport3D viewport;
@@ -219,20 +213,22 @@ TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses)
     engine::AnimationTimer timer;
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
-    FrameCounter frames;
+    engine::CountingRenderer frames;
     surface.send(0.5, engine::InputEvent::Type::Exposed);
+    surface.send(0.501, engine::InputEvent::Type::Exposed);
     surface.send(0.8, engine::InputEvent::Type::Quit);
-    runGameLoop({.surface = surface,
-                 .view = view,
-                 .canvas = nullptr,
-                 .timer = timer,
-                 .renderer = renderer,
-                 .clock = clock,
-                 .keepRunning = [&] { return clock.now() < 5.0; },
-                 .frameRenderer = &frames});
-    ASSERT_EQ(surface.presents.size(), 2u);
+    runGameLoop(
+        {.surface = surface,
+         .view = view,
+         .canvas = nullptr,
+         .timer = timer,
+         .renderer = renderer,
+         .clock = clock,
+         .hooks = {.keepRunning = [&] { return clock.now() < 5.0; }, .frameRenderer = &frames}});
+    ASSERT_EQ(surface.presents.size(), 3u);
     EXPECT_NEAR(surface.presents[0], 0.0, 1e-9);
     EXPECT_NEAR(surface.presents[1], 0.5, 1e-9);
+    EXPECT_NEAR(surface.presents[2], 0.5 + kRefresh, 1e-5);
     EXPECT_NEAR(clock.now(), 0.8, 1e-9) << "the loop ends when the window is closed";
     EXPECT_EQ(frames.frames, 79) << "the frames go on, one per timer event before the close";
 }
@@ -244,7 +240,7 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
         auto f = formeMontree(avertissements);
         ScriptedSurface surface(clock);
         engine::NullRenderer renderer;
-        FrameCounter frames;
+        engine::CountingRenderer frames;
         long ticks = 0;
         bool stalled = false;
         runGameLoop({.surface = surface,
@@ -253,21 +249,41 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
                      .timer = f->minuterie(),
                      .renderer = renderer,
                      .clock = clock,
-                     .keepRunning = [&] { return clock.now() < 1.0 + stallMs / 1000.0; },
-                     .onTimerEvent =
-                         [&] {
-                             ++ticks;
-                             if (ticks == 50 && !stalled) {  // at 0.5 s the machine stops
-                                 stalled = true;
-                                 clock.advanceMilliseconds(stallMs);
-                             }
-                         },
-                     .frameRenderer = &frames});
+                     .hooks = {.keepRunning = [&] { return clock.now() < 1.0 + stallMs / 1000.0; },
+                               .onTimerEvent =
+                                   [&] {
+                                       ++ticks;
+                                       if (ticks == 50 && !stalled) {  // at 0.5 s the machine stops
+                                           stalled = true;
+                                           clock.advanceMilliseconds(stallMs);
+                                       }
+                                   },
+                               .frameRenderer = &frames}});
         EXPECT_EQ(frames.frames, ticks) << stallMs;
         // 50 events, the stall, then what is left of the run: caught up event by event when
         // the stall is short, lost when it is long.
         EXPECT_NEAR(ticks, 50 + ticksAfter, 1) << "stall of " << stallMs << " ms";
     }
+}
+
+// Timer events that each cost more than their 10 ms: the loop falls behind, yet still reads
+// its input between batches, so the window can be closed.
+TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
+    engine::ManualClock clock;
+    std::vector<std::string> avertissements;
+    auto f = formeMontree(avertissements);
+    ScriptedSurface surface(clock);
+    engine::NullRenderer renderer;
+    surface.send(0.3, engine::InputEvent::Type::Quit);
+    runGameLoop({.surface = surface,
+                 .view = f->vue,
+                 .canvas = nullptr,
+                 .timer = f->minuterie(),
+                 .renderer = renderer,
+                 .clock = clock,
+                 .hooks = {.keepRunning = [&] { return clock.now() < 5.0; },
+                           .onTimerEvent = [&] { clock.advanceMilliseconds(15); }}});
+    EXPECT_LT(clock.now(), 0.5) << "the close waited for the loop to catch up";
 }
 
 }  // namespace

@@ -163,8 +163,6 @@ std::unique_ptr<Pictures> MaterialKinds::pictures_;
 TEST_P(MaterialKinds, LookAsTheyDidWithTheFirstRenderer) {
     const int samples = GetParam();
     engine::GlRenderer renderer(samples);
-    // The renderer's first picture is never antialiased: the cases compare later ones.
-    engine::Viewport3D("warm-up").paint(renderer);
     for (const Case& c : kCases) {
         Scene scene(*pictures_);
         c.build(scene);

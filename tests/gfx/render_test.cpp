@@ -8,7 +8,6 @@
 
 #include "engine/gfx/gl_renderer.h"
 #include "engine/platform/window.h"
-#include "engine/scene/viewport3d.h"
 #include "form/principale.h"
 
 namespace {
@@ -36,8 +35,6 @@ class RenderedScene : public testing::Test {
     static void SetUpTestSuite() {
         window_ = std::make_unique<engine::Window>(engine::WindowOptions{.offscreen = true});
         renderer_ = std::make_unique<engine::GlRenderer>(4);
-        // The renderer's first picture is never antialiased: the cases compare later ones.
-        engine::Viewport3D("warm-up").paint(*renderer_);
     }
     static void TearDownTestSuite() {
         renderer_.reset();

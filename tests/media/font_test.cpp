@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 
 struct LookupCase {
     const char* name;
-    FontSpec spec;
+    FontSpec font;
     bool bold;
     bool italic;
 };
@@ -31,7 +31,7 @@ class FontLookup : public ::testing::TestWithParam<LookupCase> {};
 // face would still "find a font".
 TEST_P(FontLookup, FindsAnOutlineFaceOfTheRequestedStyle) {
     const LookupCase& c = GetParam();
-    const std::filesystem::path file = findFontFile(c.spec);
+    const std::filesystem::path file = findFontFile(c.font);
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
 
     FontFace face(file);
@@ -42,7 +42,7 @@ TEST_P(FontLookup, FindsAnOutlineFaceOfTheRequestedStyle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, FontLookup,
+    Fonts, FontLookup,
     ::testing::Values(LookupCase{"ArialBlack", {"Arial", 12, FontWeight::Black}, true, false},
                       LookupCase{"ArialItalic",
                                  {"Arial", 12, FontWeight::Regular, FontSlant::Italic},

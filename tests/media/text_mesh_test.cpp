@@ -278,15 +278,15 @@ TEST(ExtrudedText, MissingGlyphIsSkipped) {
         ASSERT_EQ(with.vertices[i].position, without.vertices[i].position);
 }
 
-TEST(ExtrudedText, OpenFaceGivesTheSameMeshAsItsSpec) {
+TEST(ExtrudedText, AnOpenFaceGivesTheSameMeshAsTheFontItWasFoundFor) {
     const FontSpec font{"DejaVu Sans", 12, FontWeight::Bold};
     FontFace face(findFontFile(font));
     face.setPixelSize(7);  // the mesh must not depend on a rasteriser's size
     const Mesh fromFace = buildExtrudedText("Ab", face, kBox);
-    const Mesh fromSpec = buildExtrudedText("Ab", font, kBox);
-    ASSERT_EQ(fromFace.vertices.size(), fromSpec.vertices.size());
+    const Mesh fromFont = buildExtrudedText("Ab", font, kBox);
+    ASSERT_EQ(fromFace.vertices.size(), fromFont.vertices.size());
     for (std::size_t i = 0; i < fromFace.vertices.size(); ++i)
-        ASSERT_EQ(fromFace.vertices[i].position, fromSpec.vertices[i].position);
+        ASSERT_EQ(fromFace.vertices[i].position, fromFont.vertices[i].position);
 }
 
 TEST(ExtrudedText, RejectsBoxesAndFlatnessItCannotUse) {

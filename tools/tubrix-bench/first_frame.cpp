@@ -10,8 +10,8 @@ namespace bench {
 int firstFrame(const Options& options) {
     Jeu jeu({.samples = options.samples});
     std::int64_t presentedUs = 0;
-    jeu.executer({.onPresent = [&] { presentedUs = bootTimeUs(); },
-                  .keepRunning = [&] { return presentedUs == 0; }});
+    jeu.executer({.keepRunning = [&] { return presentedUs == 0; },
+                  .onPresent = [&] { presentedUs = bootTimeUs(); }});
     std::printf("first-frame first_frame_us_since_exec=%lld first_frame_us_since_main=%lld",
                 static_cast<long long>(presentedUs - processStartBootUs()),
                 static_cast<long long>(presentedUs - options.mainStartUs));

@@ -11,7 +11,7 @@ namespace bench {
 
 // Microseconds on CLOCK_BOOTTIME, the clock the kernel counts a process's start time on.
 std::int64_t bootTimeUs();
-// Seconds on CLOCK_MONOTONIC: the clock the tick loop keeps its deadlines on.
+// Seconds on CLOCK_MONOTONIC: the clock the reference programs' tick loop keeps its deadlines on.
 double monotonicSeconds();
 // Microseconds of CPU time used by the whole process, every thread included (llvmpipe draws
 // in worker threads, which a per-thread clock would miss).

@@ -12,14 +12,6 @@ namespace bench {
 
 namespace {
 
-// Counts the frames of the scene the loop actually runs, as the renderer they hand their draws to.
-struct CompteurImages final : engine::Renderer {
-    long frames = 0;
-    void beginFrame(const engine::FrameSetup&) override { ++frames; }
-    void draw(const engine::DrawItem&) override {}
-    void endFrame(const engine::DissolveEffect&) override {}
-};
-
 // As the level's button starts it from the menu; again each time it ends, so the whole run is
 // play.
 void lancerNiveau(TfPrincipale& f, int niveau) {
@@ -39,34 +31,32 @@ int tickLoop(const Options& options) {
     PiloteAutomatique pilote;
     std::vector<double> ticks;
     long presents = 0, livesLost = 0, levelsEnded = 0;
-    CompteurImages compteur;
+    engine::CountingRenderer frames;
     int vies = f.nbVie;
     const double start = jeu.horloge().now();
     const std::int64_t cpu0 = processCpuUs();
-    jeu.executer({
-        .onTimerEvent =
-            [&] {
-                ticks.push_back(jeu.horloge().now());
-                if (f.nbVie < vies) livesLost += vies - f.nbVie;
-                vies = f.nbVie;
-                pilote.piloter(f);
-                if (f.jeu == ejGagne || f.jeu == ejPerdu) {
-                    pilote.lacher(f);
-                    lancerNiveau(f, options.level);
-                    vies = f.nbVie;
-                    ++levelsEnded;
-                }
-            },
-        .onPresent =
-            [&] {
-                ++presents;
-                if (options.slowFrameMs > 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(
-                        static_cast<long long>(options.slowFrameMs * 1000.0)));
-            },
-        .keepRunning = [&] { return jeu.horloge().now() - start < options.seconds; },
-        .frameRenderer = &compteur,
-    });
+    LoopHooks hooks;
+    hooks.keepRunning = [&] { return jeu.horloge().now() - start < options.seconds; };
+    hooks.onTimerEvent = [&] {
+        ticks.push_back(jeu.horloge().now());
+        if (f.nbVie < vies) livesLost += vies - f.nbVie;
+        vies = f.nbVie;
+        pilote.piloter(f);
+        if (f.jeu == ejGagne || f.jeu == ejPerdu) {
+            pilote.lacher(f);
+            lancerNiveau(f, options.level);
+            vies = f.nbVie;
+            ++levelsEnded;
+        }
+    };
+    hooks.onPresent = [&] {
+        ++presents;
+        if (options.slowFrameMs > 0)
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(static_cast<long long>(options.slowFrameMs * 1000.0)));
+    };
+    hooks.frameRenderer = &frames;
+    jeu.executer(std::move(hooks));
     const double elapsed = jeu.horloge().now() - start;
     const double cpuPercent = 100.0 * static_cast<double>(processCpuUs() - cpu0) / 1e6 / elapsed;
     std::vector<double> intervals;
@@ -78,7 +68,7 @@ int tickLoop(const Options& options) {
         "logical_frames_per_s=%.2f lives_lost=%ld level=%d levels_ended=%ld",
         elapsed, static_cast<double>(ticks.size()) / elapsed,
         static_cast<double>(presents) / elapsed, nearestRank(intervals, 50),
-        nearestRank(intervals, 99), cpuPercent, static_cast<double>(compteur.frames) / elapsed,
+        nearestRank(intervals, 99), cpuPercent, static_cast<double>(frames.frames) / elapsed,
         livesLost, options.level, levelsEnded);
     return 0;
 }
