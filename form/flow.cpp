@@ -70,9 +70,9 @@ void TfPrincipale::AnimerIntro() {
 
 void TfPrincipale::AnimerMenu() {
     MettreAJourAffichage();
-    const engine::ui::Control& vue = surcouches.root();
-    recMenu->setY((vue.height() - recMenu->height()) / 2);
-    recMenu->setX((vue.width() - recMenu->width()) / 2);
+    const engine::ui::Control& ecran = surcouches.root();
+    recMenu->setY((ecran.height() - recMenu->height()) / 2);
+    recMenu->setX((ecran.width() - recMenu->width()) / 2);
     lIntro->setScale({2, 2, 2});
     lIntro->setRotationAngleX(lIntro->rotationAngle().x + 1);
 }

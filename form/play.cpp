@@ -50,8 +50,8 @@ void TfPrincipale::perdreVie() {
     Balle->setPositionZ(sommeDouble(dmyJoueur->position().z, 0.1));
     Balle->setPositionY(0);
     Balle->setPositionX(0);
-    const TPoint3D depart = niveauJeu->DirectionBalleDepart();
-    directionBalle = {depart.x, depart.y, depart.z};
+    const TPoint3D directionDepart = niveauJeu->DirectionBalleDepart();
+    directionBalle = {directionDepart.x, directionDepart.y, directionDepart.z};
     aniPrincipale->stop();  // its last tick is one more play step, from the ball just reset
     DissolveTransitionEffect1->setProgress(100);
     aniTransition->start();

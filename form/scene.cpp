@@ -152,7 +152,6 @@ void TfPrincipale::construireModeles() {
     // Outside the tunnel, where the play camera never sees them and the ball never meets them.
     modeleObstacle = &ajouter<engine::RectangleBox>(*dmyScene, "modeleObstacle",
                                                     {6.3509645f, -2.9456432f, 0}, {4, 4, 1});
-    modeleObstacle->setCornerRadii(0, 0);
     for (auto slot : {MaterialSlot::Front, MaterialSlot::Back, MaterialSlot::Shaft})
         modeleObstacle->setMaterial(slot, &lmsObstacle);
     modeleObstacle->onRender = [this](auto& s, auto& c) { ObstacleRender(s, c); };

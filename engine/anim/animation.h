@@ -35,8 +35,6 @@ class Animation {
     void setLoop(bool on) { loop_ = on; }
     bool autoReverse() const { return autoReverse_; }
     void setAutoReverse(bool on) { autoReverse_ = on; }
-    double currentTime() const { return time_; }
-    bool inverse() const { return inverse_; }
 
     std::function<void(Animation&)> onProcess;
     std::function<void(Animation&)> onFinish;

@@ -24,7 +24,6 @@ class AnimationTimer {
     void step(double now);
 
     bool anyRunning() const { return !running_.empty(); }
-    std::uint64_t eventCount() const { return events_; }
 
   private:
     friend class Animation;

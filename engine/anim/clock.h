@@ -18,7 +18,6 @@ class ManualClock final : public Clock {
     double now() const override { return static_cast<double>(micros_) / 1e6; }
     void advanceMilliseconds(std::int64_t ms) { micros_ += ms * 1000; }
     void advanceMicroseconds(std::int64_t us) { micros_ += us; }
-    std::int64_t micros() const { return micros_; }
 
   private:
     std::int64_t micros_ = 0;

@@ -6,16 +6,20 @@ namespace engine::gl {
 
 namespace {
 
-GLuint compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
+inline void deleteShader(GLuint id) {
+    glDeleteShader(id);
+}
+using Shader = Handle<deleteShader>;
+
+Shader compile(GLenum type, const char* source) {
+    Shader shader(glCreateShader(type));
+    glShaderSource(shader.id(), 1, &source, nullptr);
+    glCompileShader(shader.id());
     GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
     if (!ok) {
         char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
+        glGetShaderInfoLog(shader.id(), sizeof log, nullptr, log);
         throw std::runtime_error(std::string("a shader failed to compile: ") + log);
     }
     return shader;
@@ -54,14 +58,13 @@ Renderbuffer makeRenderbuffer() {
 }
 
 Program makeProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    // Owned, so a fragment shader that fails does not leak the vertex shader compiled before it.
+    const Shader vs = compile(GL_VERTEX_SHADER, vertexSource);
+    const Shader fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
     Program program(glCreateProgram());
-    glAttachShader(program.id(), vs);
-    glAttachShader(program.id(), fs);
+    glAttachShader(program.id(), vs.id());
+    glAttachShader(program.id(), fs.id());
     glLinkProgram(program.id());
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(program.id(), GL_LINK_STATUS, &ok);
     if (!ok) {

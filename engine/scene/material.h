@@ -7,22 +7,19 @@
 namespace engine {
 
 // A material is shared by reference: changing its colours changes every object drawn with it.
-// `version` grows with every change so a renderer can tell when to refresh what it cached.
+// Its kind tells a renderer which of the classes below it is, without a chain of casts.
 class Material {
   public:
     enum class Kind : std::uint8_t { Lit, Color, Texture };
 
     virtual ~Material() = default;
     Kind kind() const { return kind_; }
-    std::uint64_t version() const { return version_; }
 
   protected:
     explicit Material(Kind kind) : kind_(kind) {}
-    void touch() { ++version_; }
 
   private:
     Kind kind_;
-    std::uint64_t version_ = 0;
 };
 
 // Lit by the scene's lights: ambient, diffuse, specular with shininess, emissive, and an
@@ -38,12 +35,12 @@ class LitMaterial final : public Material {
     float shininess() const { return shininess_; }
     const Picture* texture() const { return texture_; }
 
-    void setDiffuse(std::uint32_t c) { diffuse_ = c, touch(); }
-    void setAmbient(std::uint32_t c) { ambient_ = c, touch(); }
-    void setEmissive(std::uint32_t c) { emissive_ = c, touch(); }
-    void setSpecular(std::uint32_t c) { specular_ = c, touch(); }
-    void setShininess(float s) { shininess_ = s, touch(); }
-    void setTexture(const Picture* picture) { texture_ = picture, touch(); }
+    void setDiffuse(std::uint32_t c) { diffuse_ = c; }
+    void setAmbient(std::uint32_t c) { ambient_ = c; }
+    void setEmissive(std::uint32_t c) { emissive_ = c; }
+    void setSpecular(std::uint32_t c) { specular_ = c; }
+    void setShininess(float s) { shininess_ = s; }
+    void setTexture(const Picture* picture) { texture_ = picture; }
 
   private:
     std::uint32_t diffuse_ = 0xFFFFFFFFu;
@@ -60,7 +57,7 @@ class ColorMaterial final : public Material {
     explicit ColorMaterial(std::uint32_t color = 0xFFFFFFFFu)
         : Material(Kind::Color), color_(color) {}
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t c) { color_ = c, touch(); }
+    void setColor(std::uint32_t c) { color_ = c; }
 
   private:
     std::uint32_t color_;
@@ -72,7 +69,7 @@ class TextureMaterial final : public Material {
     explicit TextureMaterial(const Picture* picture = nullptr)
         : Material(Kind::Texture), texture_(picture) {}
     const Picture* texture() const { return texture_; }
-    void setTexture(const Picture* picture) { texture_ = picture, touch(); }
+    void setTexture(const Picture* picture) { texture_ = picture; }
 
   private:
     const Picture* texture_;

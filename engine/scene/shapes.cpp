@@ -183,14 +183,7 @@ Mesh Disk::buildMesh() const {
     return mesh;
 }
 
-void RectangleBox::setCornerRadii(float x, float y) {
-    radiusX_ = x;
-    radiusY_ = y;
-    meshChanged();
-}
-
 Mesh RectangleBox::buildMesh() const {
-    // The game only uses square corners; rounded ones would bevel the shaft here.
     Mesh mesh;
     MeshPart front{MaterialSlot::Front, {}}, back{MaterialSlot::Back, {}},
         shaft{MaterialSlot::Shaft, {}};

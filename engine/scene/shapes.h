@@ -111,19 +111,14 @@ class Disk final : public Shape3D {
     int cap_ = 1;
 };
 
-// A rectangle in the x-y plane extruded over the depth, with front, back and shaft materials.
-// Its corners may be rounded; with both radii 0 (all the game uses) it is a plain box.
+// A rectangle in the x-y plane extruded over the depth, with front, back and shaft materials:
+// a box with square corners, all the game's obstacles need.
 class RectangleBox final : public Shape3D {
   public:
     using Shape3D::Shape3D;
-    void setCornerRadii(float x, float y);
 
   protected:
     Mesh buildMesh() const override;
-
-  private:
-    float radiusX_ = 0.0f;
-    float radiusY_ = 0.0f;
 };
 
 // A one-line text laid out in a font inside the node's box and extruded over its depth.

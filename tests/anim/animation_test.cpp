@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         ControlCase{
             "StopAtCurrentOnAStoppedOneDoesNothing", false, &Animation::stopAtCurrent, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(AnimationRules, StopAtCurrentKeepsTheValueReached) {
     auto& a = make(1.0);

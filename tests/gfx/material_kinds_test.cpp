@@ -191,7 +191,8 @@ TEST_P(MaterialKinds, LookAsTheyDidWithTheFirstRenderer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, MaterialKinds, testing::Values(4, 0),
-                         [](const auto& info) { return "samples" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Samples, MaterialKinds, testing::Values(4, 0), [](const auto& instance) {
+    return "samples" + std::to_string(instance.param);
+});
 
 }  // namespace

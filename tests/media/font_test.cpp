@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},
                       LookupCase{"DefaultSans", {}, false, false},
                       LookupCase{"DefaultSansBold", {"", 20, FontWeight::Bold}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FontLookup, OneFinderServesManyLookups) {
     FontFinder finder;

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShaftCase{"TrueTypeO", {"DejaVu Sans"}, "O"},
                       ShaftCase{"CffO", {"Nimbus Sans"}, "O"},
                       ShaftCase{"CffBoldA", {"Nimbus Sans", 12, FontWeight::Bold}, "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class CurveFlattening : public ::testing::TestWithParam<ShaftCase> {};
 
@@ -243,7 +243,7 @@ TEST_P(CurveFlattening, FollowsTheCurves) {
 INSTANTIATE_TEST_SUITE_P(Fonts, CurveFlattening,
                          ::testing::Values(ShaftCase{"TrueType", {"DejaVu Sans"}, "O"},
                                            ShaftCase{"Cff", {"Nimbus Sans"}, "O"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ExtrudedText, AccentedLettersDecodeAsOneGlyph) {
     // Read byte by byte, "é" would be the two glyphs "Ã©", wider than tall.

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{"Right", Align::Right, {77, 2, 20, 74}},
                       SingleCase{"MostRight", Align::MostRight, {77, 2, 20, 74}},
                       SingleCase{"Client", Align::Client, {1, 2, 96, 74}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct PairCase {
     const char* name;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{
             "ClientTakesWhatIsLeft", Align::Client, Align::Top, {0, 10, 100, 70}, {0, 0, 100, 10}},
         PairCase{"NoneTakesNoSpace", Align::None, Align::Client, {0, 0, 20, 10}, {0, 0, 100, 80}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct StackCase {
     const char* name;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Align::MostRight,
                                 {{0, 0, 10, 0}, {70, 0, 20, 0}, {40, 0, 5, 0}},
                                 {{60, 1, 10, 78}, {79, 1, 20, 78}, {72, 1, 5, 78}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Stacking, ControlsLevelWithEachOtherKeepTheirChildOrder) {
     Family family({{Align::Left, {5, 0, 10, 0}}, {Align::Left, {5, 0, 10, 0}}});

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       clear.setOpacity(0);
                   },
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct FontCase {
     const char* name;
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    l.setStyled({});
                                },
                                theme::defaultFont(), theme::kDefaultTextColor}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(LabelText, LinesAreCentredVerticallyAsABlockAndAlignedAsAsked) {
     OverlayTree tree;
@@ -327,24 +327,25 @@ INSTANTIATE_TEST_SUITE_P(
     States, ButtonPaint,
     ::testing::Values(ButtonCase{"Normal", [](OverlayTree&) {}, theme::kButtonNormal, false},
                       ButtonCase{"Hovered",
-                                 [](OverlayTree& t) {
-                                     t.ui.pointerMove({440, 236});
+                                 [](OverlayTree& tree) {
+                                     tree.ui.pointerMove({440, 236});
                                  },
                                  theme::kButtonHovered, false},
                       ButtonCase{"PressedAndFocused",
-                                 [](OverlayTree& t) {
-                                     t.ui.pointerDown({440, 236});
+                                 [](OverlayTree& tree) {
+                                     tree.ui.pointerDown({440, 236});
                                  },
                                  theme::kButtonPressed, true},
-                      ButtonCase{"Focused", [](OverlayTree& t) { t.ui.setFocus(&t["btnSuivant"]); },
+                      ButtonCase{"Focused",
+                                 [](OverlayTree& tree) { tree.ui.setFocus(&tree["btnSuivant"]); },
                                  theme::kButtonNormal, true},
                       ButtonCase{"DisabledShowsNoFocus",
-                                 [](OverlayTree& t) {
-                                     t.ui.setFocus(&t["btnSuivant"]);
-                                     t["btnSuivant"].setEnabled(false);
+                                 [](OverlayTree& tree) {
+                                     tree.ui.setFocus(&tree["btnSuivant"]);
+                                     tree["btnSuivant"].setEnabled(false);
                                  },
                                  theme::kButtonDisabled, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ListBoxPaint, ClipsItsItemsAndMarksTheSelection) {
     Layout root{"root"};

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {}},
         ClickCase{"ResultsOk", &OverlayTree::openResults, {320, 330}, true, {"btnOK"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(LevelButtons, TellTheirLevelByTheirTag) {
     OverlayTree tree;

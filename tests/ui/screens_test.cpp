@@ -110,7 +110,7 @@ TEST_P(Screens, PlaceEveryOverlayAsDesignedAt640By360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScreens, Screens, ::testing::ValuesIn(screenCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Resizing, AwayAndBackGivesEveryScreenItsGeometryAgain) {
     for (const ScreenCase& screen : screenCases()) {

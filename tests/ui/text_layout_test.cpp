@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   50,
                   true,
                   {"Gagné :)", "Parfait !", "Record !"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Utf8, MalformedBytesCountAsOneReplacementEach) {
     EXPECT_EQ(decodeUtf8("Gagn\xC3\xA9"), U"Gagné");
