@@ -25,7 +25,7 @@ constexpr Colonnes kRebond{Cache, Montre, Garde, Garde, Cache, Garde};
 constexpr Colonnes kSelection{Garde, Cache, Garde, Garde, Garde, Garde};
 
 // Which circles show for 0 to 5 lives: the bar fills from its right end.
-constexpr std::array<std::array<bool, 5>, 6> kVies{{
+constexpr std::array<std::array<bool, kViesMax>, kViesMax + 1> kVies{{
     {false, false, false, false, false},
     {false, false, false, false, true},
     {false, false, false, true, true},
@@ -67,7 +67,8 @@ void TfPrincipale::MettreAJourAffichage() {
 }
 
 void TfPrincipale::AfficherVies() {
-    if (nbVie < 0 || nbVie > 5) return;
-    const std::array<engine::ui::Circle*, 5> cercles{Circle1, Circle2, Circle3, Circle4, Circle5};
+    if (nbVie < 0 || nbVie > kViesMax) return;
+    const std::array<engine::ui::Circle*, kViesMax> cercles{Circle1, Circle2, Circle3, Circle4,
+                                                            Circle5};
     for (std::size_t i = 0; i < cercles.size(); ++i) cercles[i]->setVisible(kVies[nbVie][i]);
 }

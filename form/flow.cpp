@@ -91,23 +91,21 @@ void TfPrincipale::tickGagne() {
     if (record) texte += std::string("\r") + kRecord;
     AfficherMessage(texte);
     gagne = true;
-    nbRebond = 0;
+    remettreRebonds();
     nbViePerdue = 0;
-    lRebond->setText("0");
     numNiveau = numNiveau + 1;
 }
 
 void TfPrincipale::LancerPartie(std::int32_t niveau) {
     jeu = ejJeu;
-    nbVie = 5;
+    nbVie = kViesMax;
     nbViePerdue = 0;
     MettreAJourAffichage();
     AfficherVies();
     PlacerNiveau();
     DissolveTransitionEffect1->setProgress(100);
     numNiveau = niveau;
-    nbRebond = 0;
-    lRebond->setText("0");
+    remettreRebonds();
     gagne = false;
     ConstruireNiveau(numNiveau);
     aniPrincipale->stop();  // the last tick it delivers is the level's first play step
@@ -157,7 +155,7 @@ void TfPrincipale::btnReessayerClick() {
         numNiveau = numNiveau - 1;
         gagne = false;
     } else {
-        nbVie = 5;
+        nbVie = kViesMax;
         // Under the final message the number has gone past the last level; the last level is
         // the one the player can mean.
         if (numNiveau > niveauJeu->NbNiveau()) numNiveau = niveauJeu->NbNiveau();
@@ -167,8 +165,13 @@ void TfPrincipale::btnReessayerClick() {
     nbViePerdue = 0;
     MettreAJourAffichage();
     AfficherVies();
-    nbRebond = 0;
-    lRebond->setText("0");
+    remettreRebonds();
     PlacerNiveau();
     aniPrincipale->start();
+}
+
+// A level starts, or is started again, with no bounce counted.
+void TfPrincipale::remettreRebonds() {
+    nbRebond = 0;
+    lRebond->setText("0");
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/list_box.h"
 #include "engine/ui/shapes.h"
 #include "form/colors.h"
+#include "levels/niveau.h"
 
 namespace surcouches {
 
@@ -231,7 +232,7 @@ void ecrire(Control& racine) {
         label.setHorizontalAlign(t.align);
     }
     for (const Legende& l : kLegendes) trouver<Button>(racine, l.button).setText(l.text);
-    for (int niveau = 1; niveau <= 10; ++niveau) {
+    for (int niveau = 1; niveau <= kNombreNiveaux; ++niveau) {
         auto& bouton = trouver<Button>(racine, ("btnNiveau" + std::to_string(niveau)).c_str());
         bouton.tag = niveau;
         bouton.setText("Niveau " + std::to_string(niveau));

@@ -46,7 +46,7 @@ void TfPrincipale::construireSurcouches() {
     layBoutonsBas = nomme<engine::ui::Layout>(s, "layBoutonsBas");
     layRetour = nomme<engine::ui::Layout>(s, "layRetour");
     btnRetour = nomme<engine::ui::Button>(s, "btnRetour");
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kNombreNiveaux; ++i)
         btnNiveau[i] = nomme<engine::ui::Button>(s, "btnNiveau" + std::to_string(i + 1));
     recStatistiques = nomme<engine::ui::Rectangle>(s, "recStatistiques");
     btnOK = nomme<engine::ui::Button>(s, "btnOK");

@@ -71,6 +71,11 @@ void TfPrincipale::DeplacerBalle() {
     Balle->setRotationAngleY(Balle->rotationAngle().y + 5);
     Balle->setRotationAngleZ(Balle->rotationAngle().z - 6);
     directionBalle = d;
+    ombreSousBalle();
+}
+
+// The shadow stays on the floor right under the ball.
+void TfPrincipale::ombreSousBalle() {
     ombre->setPositionX(Balle->position().x);
     ombre->setPositionZ(Balle->position().z);
 }
@@ -92,7 +97,7 @@ void TfPrincipale::ObstacleRender(engine::Node& sender, engine::RenderContext&) 
     // Each in its own parent's frame: for the paddle the ball's z is its depth in the tunnel,
     // so the farther down the tunnel, the straighter the ball leaves.
     directionBalle = Balle->position() - sender.position();
-    if (sender.tag == 1) {
+    if (sender.tag == etRaquette) {
         aniCouleurContact->start();
         rebondEnCours_ = jeu == ejJeu;
     }
@@ -104,16 +109,16 @@ void TfPrincipale::BonusRender(engine::Node& sender, engine::RenderContext&) {
     sender.setRotationAngleY(sender.rotationAngle().y - 3);
     if (!toucheBalle(sender)) return;
     switch (sender.tag) {
-        case 2:
+        case etAgrandir:
             raquetteJoueur->setWidth(raquetteJoueur->size().x * 2);
             raquetteJoueur->setHeight(raquetteJoueur->size().y * 2);
             break;
-        case 3:
+        case etReduire:
             raquetteJoueur->setWidth(raquetteJoueur->size().x / 2);
             raquetteJoueur->setHeight(raquetteJoueur->size().y / 2);
             break;
-        case 4:
-            if (nbVie < 5) {
+        case etVie:
+            if (nbVie < kViesMax) {
                 nbVie = nbVie + 1;
                 AfficherVies();
             }
@@ -121,7 +126,7 @@ void TfPrincipale::BonusRender(engine::Node& sender, engine::RenderContext&) {
         default:
             return;
     }
-    sender.tag = 0;
+    sender.tag = etAucune;
     sender.setVisible(false);
 }
 

@@ -60,6 +60,21 @@ struct OptionsFormulaire {
     }
 };
 
+// What a node's tag says it is, for the contact tests: the paddle, or the kind of a bonus still
+// to be taken (a taken bonus is left with none).
+enum EtiquetteObjet : int {
+    etAucune = 0,
+    etRaquette = 1,
+    etAgrandir = 2,
+    etReduire = 3,
+    etVie = 4
+};
+
+// The most lives a player holds: a game starts with them, and a life bonus adds none beyond.
+inline constexpr std::int32_t kViesMax = 5;
+// The paddle's width and height at the start of every level, before any bonus changes them.
+inline constexpr float kTailleRaquette = 0.75f;
+
 // The game's one form: the scene, the overlays, the game flow and its handlers. Its components
 // are members with the game's names; the viewport's node tree owns their memory.
 class TfPrincipale {
@@ -229,6 +244,8 @@ class TfPrincipale {
     engine::Vec3 TailleObjet(const engine::Node* objet) const;
     bool toucheBalle(const engine::Node& objet) const;
     void terminerRebondEnCours();
+    void remettreRebonds();
+    void ombreSousBalle();
     void ChargerResultats();
     bool EnregistrerResultat();
 

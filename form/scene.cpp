@@ -64,9 +64,9 @@ void TfPrincipale::construireJoueur() {
     Camera->setAngleOfView(60);
 
     raquetteJoueur = &ajouter<engine::StrokeCube>(*dmyJoueur, "raquetteJoueur", {0, 0, 0},
-                                                  {0.75f, 0.75f, 0.07f});
+                                                  {kTailleRaquette, kTailleRaquette, 0.07f});
     raquetteJoueur->setColor(claWhite);
-    raquetteJoueur->tag = 1;
+    raquetteJoueur->tag = etRaquette;
     raquetteJoueur->onMouseDown = [this](auto& s, auto& e) { raquetteJoueurMouseDown(s, e); };
     raquetteJoueur->onMouseMove = [this](auto& s, auto& e) { raquetteJoueurMouseMove(s, e); };
     raquetteJoueur->onMouseUp = [this](auto& s, auto& e) { raquetteJoueurMouseUp(s, e); };

@@ -35,8 +35,9 @@ void TfPrincipale::ajouterBonus(const TBonusInfo& bonus) {
         engine::Shape3D* source;
         int tag;
     };
-    const Modele modeles[] = {
-        {modeleBonusAgrandir, 2}, {modeleBonusReduire, 3}, {modeleBonusVie, 4}};
+    const Modele modeles[] = {{modeleBonusAgrandir, etAgrandir},
+                              {modeleBonusReduire, etReduire},
+                              {modeleBonusVie, etVie}};
     const Modele& modele = modeles[bonus.TypeBonus()];
     auto& instance = zoneJeu->add<engine::ProxyObject>();
     instance.setSourceObject(modele.source);
@@ -78,11 +79,10 @@ void TfPrincipale::ajouterObstacle(const TObstacle& obstacle) {
 void TfPrincipale::PlacerNiveau() {
     const TNiveauJeu& n = *niveauJeu;
     Balle->setPosition(enVec(n.PositionBalleDepart()));
-    ombre->setPositionX(Balle->position().x);
-    ombre->setPositionZ(Balle->position().z);
+    ombreSousBalle();
     arrivee->setPositionZ(n.FinNiveau());
-    raquetteJoueur->setWidth(0.75f);
-    raquetteJoueur->setHeight(0.75f);
+    raquetteJoueur->setWidth(kTailleRaquette);
+    raquetteJoueur->setHeight(kTailleRaquette);
     directionBalle = enVec(n.DirectionBalleDepart());
     lumiereNiveau->setLightType(static_cast<engine::LightType>(n.TypeLumiere()));
     lmsTunnel.setAmbient(n.CouleurLumiere());
