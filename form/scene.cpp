@@ -97,43 +97,15 @@ void TfPrincipale::construireJoueur() {
         Vec3 taille;
         engine::LitMaterial TfPrincipale::*materiau;
     };
+    // clang-format off
     const Face faces[] = {
-        {&TfPrincipale::sol,
-         "sol",
-         {0, 0.999f, 0},
-         true,
-         false,
-         {4, 100, 0.001f},
-         &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::gauche,
-         "gauche",
-         {-1.999f, 0, 0},
-         true,
-         true,
-         {2, 100, 0.001f},
-         &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::droit,
-         "droit",
-         {1.999f, 0, 0},
-         true,
-         true,
-         {2, 100, 0.001f},
-         &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::plafond,
-         "plafond",
-         {0, -0.999f, 0},
-         true,
-         false,
-         {4, 100, 0.001f},
-         &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::fond,
-         "fond",
-         {0, 0, 49.999f},
-         false,
-         false,
-         {4, 2, 0.001f},
-         &TfPrincipale::lmsFond},
+        {&TfPrincipale::sol,     "sol",     {0, 0.999f, 0},   true,  false, {4, 100, 0.001f}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::gauche,  "gauche",  {-1.999f, 0, 0},  true,  true,  {2, 100, 0.001f}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::droit,   "droit",   {1.999f, 0, 0},   true,  true,  {2, 100, 0.001f}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::plafond, "plafond", {0, -0.999f, 0},  true,  false, {4, 100, 0.001f}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::fond,    "fond",    {0, 0, 49.999f},  false, false, {4, 2, 0.001f},   &TfPrincipale::lmsFond},
     };
+    // clang-format on
     for (const Face& f : faces) {
         engine::Plane& plane = ajouter<engine::Plane>(*dmyScene, f.nom, f.position, f.taille);
         if (f.couche) plane.setRotationAngleX(90);
