@@ -34,7 +34,6 @@ start_game() {
     window=$(xdotool search --sync --onlyvisible --class '^tubrix$' | head -1)
     xdotool windowmove --sync "$window" 0 0
     xdotool windowfocus --sync "$window" || true
-    sleep 1
 }
 
 shot() {
@@ -46,19 +45,41 @@ pixel() {
     convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# Asserts a pixel: "blue", "red", "white" or "notwhite".
-expect_pixel() {
-    local shot=$1 x=$2 y=$3 kind=$4
+# Whether a pixel is "blue", "red", "crimson", "white" or "notwhite".
+pixel_is() {
+    local shot=$1 x=$2 y=$3 kind=$4 r g b
     read -r r g b <<<"$(pixel "$shot" "$x" "$y")"
-    local ok=0
     case $kind in
-        blue) [ "$b" -gt 120 ] && [ "$b" -gt $((r + 60)) ] && ok=1 ;;
-        red) [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] && ok=1 ;;
-        crimson) [ "$r" -gt 150 ] && [ "$r" -gt $((b + 40)) ] && [ "$r" -gt $((g + 80)) ] && ok=1 ;;
-        white) [ "$r" -gt 180 ] && [ "$g" -gt 180 ] && [ "$b" -gt 180 ] && ok=1 ;;
-        notwhite) { [ "$r" -lt 180 ] || [ "$g" -lt 180 ]; } && ok=1 ;;
+        blue) [ "$b" -gt 120 ] && [ "$b" -gt $((r + 60)) ] ;;
+        red) [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] ;;
+        crimson) [ "$r" -gt 150 ] && [ "$r" -gt $((b + 40)) ] && [ "$r" -gt $((g + 80)) ] ;;
+        white) [ "$r" -gt 180 ] && [ "$g" -gt 180 ] && [ "$b" -gt 180 ] ;;
+        notwhite) [ "$r" -lt 180 ] || [ "$g" -lt 180 ] ;;
+        *) return 1 ;;
     esac
-    [ "$ok" = 1 ] || fail "$shot at $x,$y is ($r $g $b), not $kind"
+}
+
+expect_pixel() {
+    pixel_is "$@" || fail "$1 at $2,$3 is ($(pixel "$1" "$2" "$3")), not $4"
+}
+
+# await SHOT "X Y KIND"...: takes the shot again until every pixel is what is asked, for at
+# most ten seconds. The game shows what it was asked as soon as it can; the test only waits
+# for it, however slow the machine.
+await() {
+    local shot=$1 spec
+    shift
+    for _ in $(seq 100); do
+        shot "$shot"
+        local all=1
+        for spec in "$@"; do
+            # shellcheck disable=SC2086
+            pixel_is "$shot" $spec || { all=0; break; }
+        done
+        [ "$all" = 1 ] && return 0
+        sleep 0.1
+    done
+    fail "$shot never showed: $*"
 }
 
 # How many pixels of a rectangle of a shot are crimson (the bounce counter's text).
@@ -76,11 +97,10 @@ click() {
 start_game play
 shot intro
 click 320 180
-sleep 0.5
-shot menu
-click 320 111   # "Jouer", the first menu button
-sleep 2.2       # the dissolve
-shot play
+await menu "230 111 white"   # "Jouer", the first menu button, beside its text
+click 320 111
+# Past the dissolve: the floor and all five lives show, no pixel of the picture it dissolves.
+await play "320 300 blue" "495 347 red" "527 347 red" "559 347 red" "591 347 red" "623 347 red"
 
 # Drag the paddle to the right at once, while the ball is still on its way out, and look
 # while it is held; let go before the ball comes back.
@@ -98,16 +118,15 @@ for x in 495 527 559 591 623; do expect_pixel play "$x" 347 red; done
 expect_pixel play 262 150 white
 expect_pixel drag 262 150 notwhite
 
-# Left in the middle, the paddle sends the ball back along the axis until the finish. How
-# often it is lost depends on the frame rate; after "Perdu :(" the player presses "Réessayer"
-# (a click there during play lands on the tunnel and does nothing).
+# Left in the middle, the paddle sends the ball back along the axis until the finish. Should
+# the level be lost, the player presses "Réessayer" after "Perdu :(" (a click there during play
+# lands on the tunnel and does nothing).
 for second in $(seq 240); do
     [ -s "$results" ] && break
     sleep 1
     if [ $((second % 4)) = 0 ] && [ ! -s "$results" ]; then click 200 236; fi
 done
 [ -s "$results" ] || fail "no results file in the documents folder after four minutes"
-sleep 0.5
 shot won
 grep -aq '[0-9]' "$results" || fail "the results file holds no number"
 kill -TERM "$pid"
@@ -117,8 +136,8 @@ pid=
 # --- Second run: from the menu, "Quitter".
 start_game quit
 click 320 180
-sleep 0.5
-click 320 244   # "Quitter", the fourth menu button
+await menu-quit "230 244 white"   # "Quitter", the fourth menu button, beside its text
+click 320 244
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
