@@ -8,6 +8,12 @@ namespace {
 // Bonus instances all have this size, whatever their model's.
 constexpr float kTailleBonus = 0.2f;
 
+// A level's light type is handed to the engine's light by its number.
+static_assert(static_cast<int>(TLightType::Point) == static_cast<int>(engine::LightType::Point) &&
+              static_cast<int>(TLightType::Spot) == static_cast<int>(engine::LightType::Spot) &&
+              static_cast<int>(TLightType::Directional) ==
+                  static_cast<int>(engine::LightType::Directional));
+
 engine::Vec3 enVec(TPoint3D p) {
     return {p.x, p.y, p.z};
 }

@@ -28,6 +28,17 @@ enum TAnimationObstacle : std::uint8_t { aoAucune, aoHorizontal, aoVertical };
 // Scoped because its value names carry no prefix of their own.
 enum class TLightType : std::uint8_t { Directional, Point, Spot };
 
+// The staging and the results derive numbers from these ordinals (a bonus's model is picked by
+// its kind, a level's light type is handed on as a number), so their order is binding.
+static_assert(ejIntro == 0 && ejJeu == 1 && ejPerdu == 2 && ejGagne == 3 && ejMenu == 4 &&
+              ejFinJeu == 5);
+static_assert(bAgrandir == 0 && bReduire == 1 && bVie == 2);
+static_assert(aoAucune == 0 && aoHorizontal == 1 && aoVertical == 2);
+static_assert(static_cast<int>(TLightType::Directional) == 0 &&
+              static_cast<int>(TLightType::Point) == 1 && static_cast<int>(TLightType::Spot) == 2);
+static_assert(sizeof(TEtatJeu) == 1 && sizeof(TBonus) == 1);
+static_assert(sizeof(TAnimationObstacle) == 1 && sizeof(TLightType) == 1);
+
 // A point or vector in the tunnel's frame (x right, y down, z along the tunnel).
 struct TPoint3D {
     float x = 0.0f;

@@ -14,6 +14,7 @@ class AnimationTimer {
     // The toolkit the game was designed on animates at 60 frames a second and rounds its timer
     // period down to whole 10 ms: Trunc(1000 / 60 / 10) * 10.
     static constexpr int kIntervalMs = 1000 / 60 / 10 * 10;
+    static_assert(kIntervalMs == 10, "the game's pace is 100 timer events a second");
 
     explicit AnimationTimer(double startTime = 0.0) : last_(startTime) {}
     AnimationTimer(const AnimationTimer&) = delete;

@@ -54,10 +54,6 @@ class AnimationRules : public ::testing::Test {
     std::vector<std::string> log;
 };
 
-TEST(AnimationTimerInterval, IsTenMilliseconds) {
-    EXPECT_EQ(AnimationTimer::kIntervalMs, 10);
-}
-
 TEST_F(AnimationRules, StartProcessesOnceAtOnceFromTimeZero) {
     auto& a = make(0.1);
     a.start();

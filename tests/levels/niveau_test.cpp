@@ -8,27 +8,6 @@
 
 namespace {
 
-TEST(Enumerations, AreOneByteWithOrdinalsInDeclaredOrder) {
-    static_assert(sizeof(TEtatJeu) == 1 && sizeof(TBonus) == 1);
-    static_assert(sizeof(TAnimationObstacle) == 1 && sizeof(TLightType) == 1);
-    // The staging and the tags derive numbers from these ordinals, so their order is binding.
-    EXPECT_EQ(ejIntro, 0);
-    EXPECT_EQ(ejJeu, 1);
-    EXPECT_EQ(ejPerdu, 2);
-    EXPECT_EQ(ejGagne, 3);
-    EXPECT_EQ(ejMenu, 4);
-    EXPECT_EQ(ejFinJeu, 5);
-    EXPECT_EQ(bAgrandir, 0);
-    EXPECT_EQ(bReduire, 1);
-    EXPECT_EQ(bVie, 2);
-    EXPECT_EQ(aoAucune, 0);
-    EXPECT_EQ(aoHorizontal, 1);
-    EXPECT_EQ(aoVertical, 2);
-    EXPECT_EQ(static_cast<int>(TLightType::Directional), 0);
-    EXPECT_EQ(static_cast<int>(TLightType::Point), 1);
-    EXPECT_EQ(static_cast<int>(TLightType::Spot), 2);
-}
-
 TEST(NewRecords, StartAtZeroWithTheFirstKind) {
     const TObstacle o;
     EXPECT_EQ(o.X(), 0.0f);
