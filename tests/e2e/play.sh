@@ -67,14 +67,14 @@ expect_pixel() {
 # most ten seconds. The game shows what it was asked as soon as it can; the test only waits
 # for it, however slow the machine.
 await() {
-    local shot=$1 spec
+    local shot=$1 wanted
     shift
     for _ in $(seq 100); do
         shot "$shot"
         local all=1
-        for spec in "$@"; do
+        for wanted in "$@"; do
             # shellcheck disable=SC2086
-            pixel_is "$shot" $spec || { all=0; break; }
+            pixel_is "$shot" $wanted || { all=0; break; }
         done
         [ "$all" = 1 ] && return 0
         sleep 0.1
