@@ -77,7 +77,7 @@ std::string describeFont(const FontSpec& wanted) {
 
 struct FontFinder::Config {
     struct Done {
-        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+        void operator()(FcConfig* loaded) const { FcConfigDestroy(loaded); }
     };
     std::unique_ptr<FcConfig, Done> config;
 };
