@@ -33,11 +33,7 @@ void frames(const Options& options, Program& program) {
         cpu.push_back(static_cast<double>(processCpuUs() - cpu0));
         wall.push_back(static_cast<double>(bootTimeUs() - wall0));
     }
-    std::printf(
-        "frames frames=%ld frame_cpu_us_median=%.0f frame_cpu_us_p99=%.0f "
-        "frame_wall_us_median=%.0f frame_wall_us_p99=%.0f",
-        options.frames, nearestRank(cpu, 50), nearestRank(cpu, 99), nearestRank(wall, 50),
-        nearestRank(wall, 99));
+    printFrames(cpu, wall);
 }
 
 // A stock game loop: a tick at every absolute 10 ms deadline (missed ones taken late, each on
@@ -72,17 +68,7 @@ void tickLoop(const Options& options, Program& program) {
             ++presents;
         }
     }
-    const double elapsed = monotonicSeconds() - start;
-    const double cpuPercent = 100.0 * static_cast<double>(processCpuUs() - cpu0) / 1e6 / elapsed;
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        intervals.push_back((ticks[i] - ticks[i - 1]) * 1000.0);
-    std::printf(
-        "tick-loop seconds=%.3f ticks_per_s=%.2f presents_per_s=%.2f "
-        "tick_interval_ms_median=%.3f tick_interval_ms_p99=%.3f process_cpu_percent=%.1f",
-        elapsed, static_cast<double>(ticks.size()) / elapsed,
-        static_cast<double>(presents) / elapsed, nearestRank(intervals, 50),
-        nearestRank(intervals, 99), cpuPercent);
+    printTickLoop(ticks, monotonicSeconds() - start, presents, processCpuUs() - cpu0);
 }
 
 }  // namespace

@@ -27,11 +27,7 @@ int frames(const Options& options) {
         cpu.push_back(static_cast<double>(processCpuUs() - cpu0));
         wall.push_back(static_cast<double>(bootTimeUs() - wall0));
     }
-    std::printf(
-        "frames frames=%ld frame_cpu_us_median=%.0f frame_cpu_us_p99=%.0f "
-        "frame_wall_us_median=%.0f frame_wall_us_p99=%.0f",
-        options.frames, nearestRank(cpu, 50), nearestRank(cpu, 99), nearestRank(wall, 50),
-        nearestRank(wall, 99));
+    printFrames(cpu, wall);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,27 @@ double nearestRank(std::vector<double> samples, double percent) {
     std::sort(samples.begin(), samples.end());
     const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * samples.size()));
     return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+void printFrames(const std::vector<double>& cpuUs, const std::vector<double>& wallUs) {
+    std::printf(
+        "frames frames=%zu frame_cpu_us_median=%.0f frame_cpu_us_p99=%.0f "
+        "frame_wall_us_median=%.0f frame_wall_us_p99=%.0f",
+        cpuUs.size(), nearestRank(cpuUs, 50), nearestRank(cpuUs, 99), nearestRank(wallUs, 50),
+        nearestRank(wallUs, 99));
+}
+
+void printTickLoop(const std::vector<double>& tickTimes, double seconds, long presents,
+                   std::int64_t cpuUs) {
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < tickTimes.size(); ++i)
+        intervals.push_back((tickTimes[i] - tickTimes[i - 1]) * 1000.0);
+    std::printf(
+        "tick-loop seconds=%.3f ticks_per_s=%.2f presents_per_s=%.2f "
+        "tick_interval_ms_median=%.3f tick_interval_ms_p99=%.3f process_cpu_percent=%.1f",
+        seconds, static_cast<double>(tickTimes.size()) / seconds,
+        static_cast<double>(presents) / seconds, nearestRank(intervals, 50),
+        nearestRank(intervals, 99), 100.0 * static_cast<double>(cpuUs) / 1e6 / seconds);
 }
 
 }  // namespace bench

@@ -26,4 +26,13 @@ long peakRssKib();
 // Nearest rank: the smallest sample with at least `percent` % of the samples at or below it.
 double nearestRank(std::vector<double> samples, double percent);
 
+// The figures of a mode's line, printed (without the line's end) by the game's tool and the
+// reference programs alike, so the keys outside scripts read are written in one place.
+// `--frames`: the CPU and wall time of each frame, in microseconds.
+void printFrames(const std::vector<double>& cpuUs, const std::vector<double>& wallUs);
+// `--tick-loop`: the time of each tick in seconds, over `seconds` with `presents` pictures and
+// `cpuUs` of process CPU time.
+void printTickLoop(const std::vector<double>& tickTimes, double seconds, long presents,
+                   std::int64_t cpuUs);
+
 }  // namespace bench

@@ -58,18 +58,10 @@ int tickLoop(const Options& options) {
     hooks.frameRenderer = &frames;
     jeu.executer(std::move(hooks));
     const double elapsed = jeu.horloge().now() - start;
-    const double cpuPercent = 100.0 * static_cast<double>(processCpuUs() - cpu0) / 1e6 / elapsed;
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        intervals.push_back((ticks[i] - ticks[i - 1]) * 1000.0);
-    std::printf(
-        "tick-loop seconds=%.3f ticks_per_s=%.2f presents_per_s=%.2f "
-        "tick_interval_ms_median=%.3f tick_interval_ms_p99=%.3f process_cpu_percent=%.1f "
-        "logical_frames_per_s=%.2f lives_lost=%ld level=%d levels_ended=%ld",
-        elapsed, static_cast<double>(ticks.size()) / elapsed,
-        static_cast<double>(presents) / elapsed, nearestRank(intervals, 50),
-        nearestRank(intervals, 99), cpuPercent, static_cast<double>(frames.frames) / elapsed,
-        livesLost, options.level, levelsEnded);
+    printTickLoop(ticks, elapsed, presents, processCpuUs() - cpu0);
+    std::printf(" logical_frames_per_s=%.2f lives_lost=%ld level=%d levels_ended=%ld",
+                static_cast<double>(frames.frames) / elapsed, livesLost, options.level,
+                levelsEnded);
     return 0;
 }
 
