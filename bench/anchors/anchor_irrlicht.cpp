@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/anchors/level.h"
 #include "bench/anchors/modes.h"
 #include "bench/anchors/x11_wait.h"
+#include "form/colors.h"
 #include "tools/tubrix-bench/measures.h"
 
 using namespace irr;
@@ -23,19 +25,10 @@ namespace {
 
 constexpr const char* kName = "anchor-irrlicht";
 
-// The game's named colours, alpha-RGB as Irrlicht's SColor takes them.
-constexpr u32 kWhite = 0xFFFFFFFF;
-constexpr u32 kBlack = 0xFF000000;
-constexpr u32 kTomato = 0xFFFF6347;  // level 10's light colour
-constexpr u32 kSteelblue = 0xFF4682B4;
-constexpr u32 kDarkblue = 0xFF00008B;
-constexpr u32 kDarkviolet = 0xFF9400D3;
-constexpr u32 kSnow = 0xFFFFFAFA;
-constexpr u32 kLimegreen = 0xFF32CD32;
-constexpr u32 kRed = 0xFFFF0000;
-constexpr u32 kDeepskyblue = 0xFF00BFFF;
-constexpr u32 kGrey20 = 0xFF202020;
-constexpr u32 kGrey60 = 0xFF606060;
+// The game's named colours are alpha-RGB, as Irrlicht's SColor takes them.
+using namespace couleurs;
+constexpr u32 kGrey20 = 0xFF202020;  // the ball's diffuse colour
+constexpr u32 kGrey60 = 0xFF606060;  // the specular colour of the game's lit materials
 
 // The planes as 8 x 50 grids, as the game drew them before it drew one quad per plane: the
 // reference stays what a stock engine does with such a tunnel.
@@ -47,32 +40,17 @@ core::vector3df at(float x, float y, float z) {
     return {x, -y, z};
 }
 
-// Level 10's blocks: centre and full sizes, in the tunnel's frame. The moving ones are shown
-// where they start, as the game shows them when the level opens.
-struct Block {
-    float x, y, z, width, height, depth;
-};
-constexpr Block kLevel10Blocks[] = {
-    {0, -0.7f, 6, 4, 0.5f, 0.2f},  {0, 0.7f, 6, 4, 0.5f, 0.2f},    {0, 0.7f, 6, 4, 0.5f, 0.2f},
-    {1.5f, 0, 10, 1, 2, 0.2f},     {0, 0.7f, 10, 4, 0.6f, 0.2f},   {-1.5f, 0, 10, 1, 2, 0.2f},
-    {0, -0.7f, 10, 4, 0.6f, 0.2f}, {-1.5f, 0, 14, 1, 2, 0.2f},     {-1, 0.5f, 18, 2, 1, 0.4f},
-    {1, -0.5f, 18, 2, 1, 0.4f},    {0, 0.5f, 23, 4, 1, 0.2f},      {0, -0.5f, 26, 4, 1, 0.2f},
-    {-1.5f, 0.5f, 30, 2, 1, 0.1f}, {1.5f, 0.5f, 31, 2, 1, 0.1f},   {-1.5f, -0.5f, 32, 2, 1, 0.1f},
-    {1.5f, -0.5f, 33, 2, 1, 0.1f}, {-4, 0, 36, 4, 0.7f, 0.4f},     {4, -0.7f, 36, 4, 0.7f, 0.4f},
-    {4, 0.7f, 36, 4, 0.7f, 0.4f},  {4, 0, 40, 4, 0.7f, 0.4f},      {-4, -0.7f, 40, 4, 0.7f, 0.4f},
-    {-4, 0.7f, 40, 4, 0.7f, 0.4f}, {0, -0.75f, 43, 4, 0.5f, 0.4f}, {0, 0.75f, 45, 4, 0.5f, 0.4f},
-};
-
-// Level 10's bonus cubes, each in its kind's colour; all are shown at one size.
-struct BonusCube {
-    float x, y, z;
-    u32 colour;
-};
-constexpr BonusCube kLevel10Bonuses[] = {
-    {-0.2f, 0, 19, kDeepskyblue},  // one more life
-    {0, 0, 12, kLimegreen},        // a larger paddle
-    {-1, 0, 27, kRed},             // a smaller paddle
-};
+// Each bonus cube in its kind's colour, as the game's models have them.
+u32 bonusColour(anchor::BonusKind kind) {
+    switch (kind) {
+        case anchor::BonusKind::Enlarge:
+            return claLimegreen;
+        case anchor::BonusKind::Shrink:
+            return claRed;
+        default:
+            return claDeepskyblue;
+    }
+}
 constexpr float kBonusSize = 0.2f;
 
 // Irrlicht's log goes to standard output, which carries the figures: send it to standard error.
@@ -309,7 +287,7 @@ class TunnelScene final : public anchor::Program {
         // The game spins its bonus cubes a little each time it paints them.
         for (scene::ISceneNode* cube : bonuses_)
             cube->setRotation(cube->getRotation() + core::vector3df(4, -3, 3));
-        driver_->beginScene(true, true, video::SColor(kBlack));
+        driver_->beginScene(true, true, video::SColor(claBlack));
         manager_->drawAll();
         driver_->endScene();
     }
@@ -329,7 +307,7 @@ class TunnelScene final : public anchor::Program {
         const core::dimension2du size = driver_->getScreenSize();
         const u32 row = size.Width * 3;
         std::vector<u8> bottomUp(static_cast<std::size_t>(row) * size.Height);
-        driver_->beginScene(true, true, video::SColor(kBlack));
+        driver_->beginScene(true, true, video::SColor(claBlack));
         manager_->drawAll();
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -383,10 +361,12 @@ class TunnelScene final : public anchor::Program {
         // Level 10 gives its light colour to the tunnel as ambient and emissive; the ambient
         // term is lit by the classic global ambient of 0.2, as the game's shader has it.
         manager_->setAmbientLight(video::SColorf(0.2f, 0.2f, 0.2f, 1.0f));
-        const video::SMaterial tunnelMaterial = litMaterial(kTomato, kTomato, kGrey60, 30, tunnel);
-        const video::SMaterial endMaterial = litMaterial(kTomato, kTomato, kGrey60, 30, titleCard);
+        const anchor::Level level10 = anchor::level(10);
+        const u32 tint = level10.light;
+        const video::SMaterial tunnelMaterial = litMaterial(tint, tint, kGrey60, 30, tunnel);
+        const video::SMaterial endMaterial = litMaterial(tint, tint, kGrey60, 30, titleCard);
         const video::SMaterial blockMaterial = [] {
-            video::SMaterial m = litMaterial(kDarkblue, kBlack, kDarkviolet, 20, nullptr);
+            video::SMaterial m = litMaterial(claDarkblue, claBlack, claDarkviolet, 20, nullptr);
             m.NormalizeNormals = true;  // one unit box stretched to every block's size
             return m;
         }();
@@ -409,46 +389,47 @@ class TunnelScene final : public anchor::Program {
         };
         for (const Face& f : faces) {
             scene::IMesh* mesh =
-                planeMesh(manager_, f.across, f.along, f.orientation, f.material, kWhite);
+                planeMesh(manager_, f.across, f.along, f.orientation, f.material, claWhite);
             addMesh(mesh, tunnelFrame, f.position);
             mesh->drop();
         }
         // The finish strip (its picture shown unlit) and the start strip (a flat colour), on the
         // floor; level 10 ends at 47 and starts at 0.
         scene::IMesh* finish =
-            planeMesh(manager_, 4, 0.5f, kFacingUp, unlitMaterial(chequer), kWhite);
-        addMesh(finish, tunnelFrame, at(0, 0.998f, 47));
+            planeMesh(manager_, 4, 0.5f, kFacingUp, unlitMaterial(chequer), claWhite);
+        addMesh(finish, tunnelFrame, at(0, 0.998f, level10.finish));
         finish->drop();
         scene::IMesh* start =
-            planeMesh(manager_, 4, 0.5f, kFacingUp, unlitMaterial(nullptr), kSnow);
+            planeMesh(manager_, 4, 0.5f, kFacingUp, unlitMaterial(nullptr), claSnow);
         addMesh(start, tunnelFrame, at(0, 0.998f, 0));
         start->drop();
 
         // The tunnel's outline and the paddle: wire boxes in white.
-        addWireBox(tunnelFrame, at(0, 0, 0), {4, 2, 100}, kWhite);
-        addWireBox(tunnelFrame, at(0, 0, 0), {0.75f, 0.75f, 0.07f}, kWhite);
+        addWireBox(tunnelFrame, at(0, 0, 0), {4, 2, 100}, claWhite);
+        addWireBox(tunnelFrame, at(0, 0, 0), {0.75f, 0.75f, 0.07f}, claWhite);
 
         // The ball, 1 ahead of the paddle, 24 x 24 like the game's sphere, and its shadow.
         scene::IMeshSceneNode* ballNode =
             manager_->addSphereSceneNode(0.125f, 24, tunnelFrame, -1, at(0, 0, 1));
         ballNode->getMesh()->setHardwareMappingHint(scene::EHM_STATIC);
-        ballNode->getMaterial(0) = litMaterial(kGrey20, kBlack, kGrey60, 30, ball);
-        scene::SMesh* shadow = discMesh(0.125f, unlitMaterial(nullptr), kBlack);
+        ballNode->getMaterial(0) = litMaterial(kGrey20, claBlack, kGrey60, 30, ball);
+        scene::SMesh* shadow = discMesh(0.125f, unlitMaterial(nullptr), claBlack);
         addMesh(shadow, tunnelFrame, at(0, 0.998f, 1));
         shadow->drop();
 
-        scene::SMesh* block = blockMesh(blockMaterial, kSteelblue);
-        for (const Block& b : kLevel10Blocks)
+        scene::SMesh* block = blockMesh(blockMaterial, claSteelblue);
+        for (const anchor::LevelBlock& b : level10.blocks)
             addMesh(block, tunnelFrame, at(b.x, b.y, b.z), {b.width, b.height, b.depth});
-        for (const BonusCube& c : kLevel10Bonuses)
+        for (const anchor::LevelBonus& c : level10.bonuses)
             bonuses_.push_back(addWireBox(tunnelFrame, at(c.x, c.y, c.z),
-                                          {kBonusSize, kBonusSize, kBonusSize}, c.colour));
+                                          {kBonusSize, kBonusSize, kBonusSize},
+                                          bonusColour(c.kind)));
         // The models the game copies its blocks and bonuses from stay in its scene, outside the
         // tunnel where the camera never sees them, and are drawn (and clipped) every frame; here
         // too, since Irrlicht's default culling tests against the whole frustum's bounding box.
         addMesh(block, tunnelFrame, at(6.3509645f, -2.9456432f, 0), {4, 4, 1});
         block->drop();
-        for (u32 colour : {kLimegreen, kRed, kDeepskyblue})
+        for (u32 colour : {claLimegreen, claRed, claDeepskyblue})
             addWireBox(tunnelFrame, at(12, 0, 0), {1, 1, 1}, colour);
 
         // One light, as in play: directional, white, shining down the tunnel (+z) from the

@@ -23,38 +23,6 @@ bool opaqueColor(std::uint32_t argb) {
     return (argb >> 24) == 0xFF;
 }
 
-// How one part of a shape is drawn: the program, and what it needs from the material.
-struct Look {
-    SurfaceKind kind = SurfaceKind::Flat;
-    std::uint32_t flatColor = 0xFFFFFFFFu;  // no material: drawn plain white
-    const LitMaterial* lit = nullptr;
-    const Picture* picture = nullptr;
-};
-
-Look lookOf(const Material* material, std::optional<std::uint32_t> lineColor) {
-    Look s;
-    if (lineColor) {
-        s.flatColor = *lineColor;
-        return s;
-    }
-    if (!material) return s;
-    switch (material->kind()) {
-        case Material::Kind::Lit:
-            s.lit = static_cast<const LitMaterial*>(material);
-            s.picture = s.lit->texture();
-            s.kind = s.picture ? SurfaceKind::LitTextured : SurfaceKind::Lit;
-            break;
-        case Material::Kind::Color:
-            s.flatColor = static_cast<const ColorMaterial*>(material)->color();
-            break;
-        case Material::Kind::Texture:
-            s.picture = static_cast<const TextureMaterial*>(material)->texture();
-            if (s.picture) s.kind = SurfaceKind::Textured;
-            break;
-    }
-    return s;
-}
-
 // The distance from the eye to the farthest corner of the mesh's box as drawn.
 float farthestCorner(const Mat4& model, Vec3 low, Vec3 high, Vec3 eye) {
     float farthest = 0.0f;
@@ -219,23 +187,47 @@ GlRenderer::GpuTexture& GlRenderer::textureFor(const Picture& picture) {
     return gpu;
 }
 
-bool GlRenderer::translucent(const Shape3D& shape, const Mesh& mesh, float opacity) {
-    if (opacity < 1.0f) return true;
-    for (const MeshPart& part : mesh.parts) {
-        const Look s = lookOf(shape.material(part.slot), shape.lineColor());
-        if (s.lit && !opaqueColor(s.lit->diffuse())) return true;
-        if (!s.lit && !s.picture && !opaqueColor(s.flatColor)) return true;
-        if (s.picture && textureFor(*s.picture).translucent) return true;
+GlRenderer::Look GlRenderer::lookOf(const Material* material,
+                                    std::optional<std::uint32_t> lineColor) {
+    Look look;
+    const Picture* picture = nullptr;
+    if (lineColor) {
+        look.flatColor = *lineColor;
+    } else if (material && material->kind() == Material::Kind::Lit) {
+        const auto& lit = static_cast<const LitMaterial&>(*material);
+        picture = lit.texture();
+        look.kind = picture ? SurfaceKind::LitTextured : SurfaceKind::Lit;
+        look.diffuse = lit.diffuse();
+        look.ambient = lit.ambient();
+        look.emissive = lit.emissive();
+        look.specular = lit.specular();
+        look.shininess = lit.shininess();
+        look.translucent = !opaqueColor(look.diffuse);
+    } else if (material && material->kind() == Material::Kind::Color) {
+        look.flatColor = static_cast<const ColorMaterial&>(*material).color();
+    } else if (material && material->kind() == Material::Kind::Texture) {
+        picture = static_cast<const TextureMaterial&>(*material).texture();
+        if (picture) look.kind = SurfaceKind::Textured;
     }
-    return false;
+    if (look.kind == SurfaceKind::Flat) look.translucent = !opaqueColor(look.flatColor);
+    if (picture) {
+        const GpuTexture& texture = textureFor(*picture);
+        look.texture = texture.texture.id();
+        look.translucent = look.translucent || texture.translucent;
+    }
+    return look;
 }
 
 void GlRenderer::draw(const DrawItem& item) {
     if (canvas_->drawing()) canvas_->pause();  // a 3D draw after overlays lands over them
     const Shape3D& shape = *item.geometry;
     GpuMesh& gpu = meshFor(shape);
-    Pending p{&shape, &gpu, item.model, item.opacity, false, 0.0f};
-    p.translucent = translucent(shape, shape.mesh(), item.opacity);
+    Pending p{&gpu, item.model, item.opacity, {}, item.opacity < 1.0f, 0.0f};
+    const Mesh& mesh = shape.mesh();
+    for (std::size_t i = 0; i < mesh.parts.size() && i < p.looks.size(); ++i) {
+        p.looks[i] = lookOf(shape.material(mesh.parts[i].slot), shape.lineColor());
+        p.translucent = p.translucent || p.looks[i].translucent;
+    }
     const Vec3 eye = frame_.view.eye();
     p.distance = p.translucent
                      ? glm::length(Vec3(item.model * Vec4((gpu.low + gpu.high) * 0.5f, 1.0f)) - eye)
@@ -289,35 +281,33 @@ void GlRenderer::flushDraws() {
 }
 
 void GlRenderer::issue(const Pending& p) {
-    const Shape3D& shape = *p.shape;
-    const Mesh& mesh = shape.mesh();
     setCulling(p.mesh->closed);
     // A mirrored model turns its outward faces clockwise on the screen.
     glFrontFace(glm::determinant(glm::mat3(p.model)) < 0.0f ? GL_CW : GL_CCW);
     glBindVertexArray(p.mesh->vao.id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
-    for (std::size_t i = 0; i < p.mesh->parts.size(); ++i) {
+    // The finer mesh has one part, like the mesh it stands in for.
+    for (std::size_t i = 0; i < p.mesh->parts.size() && i < p.looks.size(); ++i) {
         const auto& range = p.mesh->parts[i];
         if (range.count == 0) continue;
-        // The finer mesh has one part, like the mesh it stands in for.
-        const MaterialSlot slot = i < mesh.parts.size() ? mesh.parts[i].slot : MaterialSlot::Main;
-        const Look s = lookOf(shape.material(slot), shape.lineColor());
-        ScenePrograms::Program& program = programs_.use(s.kind, frame_, frameNumber_);
+        const Look& look = p.looks[i];
+        ScenePrograms::Program& program = programs_.use(look.kind, frame_, frameNumber_);
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(p.model));
         glUniform1f(program.opacity, p.opacity);
-        if (s.lit) {
+        const bool lit = look.kind == SurfaceKind::Lit || look.kind == SurfaceKind::LitTextured;
+        if (lit) {
             glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            setColor(program.diffuse, s.lit->diffuse());
-            setColor(program.ambient, s.lit->ambient());
-            setColor(program.emissive, s.lit->emissive());
-            setColor(program.specular, s.lit->specular());
-            glUniform1f(program.shininess, s.lit->shininess());
-        } else if (!s.picture) {
-            setColor(program.flatColor, s.flatColor);
+            setColor(program.diffuse, look.diffuse);
+            setColor(program.ambient, look.ambient);
+            setColor(program.emissive, look.emissive);
+            setColor(program.specular, look.specular);
+            glUniform1f(program.shininess, look.shininess);
+        } else if (look.kind == SurfaceKind::Flat) {
+            setColor(program.flatColor, look.flatColor);
         }
-        if (s.picture) {
+        if (look.texture) {
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, textureFor(*s.picture).texture.id());
+            glBindTexture(GL_TEXTURE_2D, look.texture);
         }
         glDrawElements(p.mesh->primitive, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));

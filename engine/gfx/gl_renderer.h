@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,11 +27,11 @@ class GlCanvas;
 // over the finished frame. Needs a current GL context, with a depth buffer when drawing without
 // antialiasing, for its whole life.
 //
-// Draws are gathered and issued when the frame's 3D part is complete (so what a DrawItem points
-// to must live until endFrame, as it does in a picture, which runs no callbacks), sorted for the
-// hardware: opaque ones near to far by their farthest extent (so hidden pixels fail the depth test
-// before they are shaded), then translucent ones far to near with blending. The drawing order that
-// decides the game's contacts is the scene traversal's, not this one.
+// Draws are gathered, each with its materials' values as they are when it is handed over, and
+// issued when the frame's 3D part is complete, sorted for the hardware: opaque ones near to far by
+// their farthest extent (so hidden pixels fail the depth test before they are shaded), then
+// translucent ones far to near with blending. The drawing order that decides the game's contacts is
+// the scene traversal's, not this one.
 class GlRenderer final : public Renderer {
   public:
     // Whether the very first picture skips the multisampled target: a game's first picture
@@ -75,11 +76,21 @@ class GlRenderer final : public Renderer {
         gl::Texture texture;
         bool translucent = false;  // some pixel is not fully opaque
     };
+    // How one part of a mesh is drawn: the program, and the material's values as they were
+    // when the draw was handed over.
+    struct Look {
+        SurfaceKind kind = SurfaceKind::Flat;
+        std::uint32_t flatColor = 0xFFFFFFFFu;  // no material: drawn plain white
+        std::uint32_t diffuse = 0, ambient = 0, emissive = 0, specular = 0;
+        float shininess = 0.0f;
+        GLuint texture = 0;  // none when 0
+        bool translucent = false;
+    };
     struct Pending {
-        const Shape3D* shape;
         GpuMesh* mesh;
         Mat4 model;
         float opacity;
+        std::array<Look, 3> looks;  // by part: a mesh has one per material slot at most
         bool translucent;
         float distance;  // opaque: to the farthest corner; translucent: to the centre
     };
@@ -88,7 +99,7 @@ class GlRenderer final : public Renderer {
     GpuMesh& meshFor(const Shape3D& shape);
     GpuMesh& upload(GpuMesh& gpu, const Mesh& mesh, std::uint64_t version);
     GpuTexture& textureFor(const Picture& picture);
-    bool translucent(const Shape3D& shape, const Mesh& mesh, float opacity);
+    Look lookOf(const Material* material, std::optional<std::uint32_t> lineColor);
     void flushDraws();
     void issue(const Pending& draw);
     void setCulling(bool on);

@@ -89,9 +89,10 @@ std::unique_ptr<TfPrincipale> formeMontree(std::vector<std::string>& avertisseme
     return f;
 }
 
-void lancerNiveau(TfPrincipale& f, int niveau) {
-    f.jeu = ejMenu;
-    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
+// The real loop over the form's own view and timer.
+void jouer(TfPrincipale& f, Surface& surface, engine::Renderer& renderer,
+           const engine::Clock& clock, LoopHooks hooks) {
+    runGameLoop({surface, f.vue, nullptr, f.minuterie(), renderer, clock, std::move(hooks)});
 }
 
 // The time of the n-th timer event, as tubrix-sim's clock shows it.
@@ -128,18 +129,13 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
     SlowRenderer slow(clock, 40);
     PiloteAutomatique pilote;
     long ticks = 0;
-    runGameLoop({.surface = surface,
-                 .view = f->vue,
-                 .canvas = nullptr,
-                 .timer = f->minuterie(),
-                 .renderer = slow,
-                 .clock = clock,
-                 .hooks = {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
-                           .onTimerEvent =
-                               [&] {
-                                   ++ticks;
-                                   pilote.piloter(*f);
-                               }}});
+    jouer(*f, surface, slow, clock,
+          {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
+           .onTimerEvent =
+               [&] {
+                   ++ticks;
+                   pilote.piloter(*f);
+               }});
 
     EXPECT_EQ(ticks, simTicks);
     EXPECT_EQ(etatJeu(*f, tempsDuTick(ticks), avertissements) + "\n", simState);
@@ -172,15 +168,10 @@ TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay)
     SlowRenderer slow(clock, c.pictureMs);
     engine::CountingRenderer frames;
     long ticks = 0;
-    runGameLoop({.surface = surface,
-                 .view = f->vue,
-                 .canvas = nullptr,
-                 .timer = f->minuterie(),
-                 .renderer = slow,
-                 .clock = clock,
-                 .hooks = {.keepRunning = [&] { return ticks < c.ticks; },
-                           .onTimerEvent = [&] { ++ticks; },
-                           .frameRenderer = &frames}});
+    jouer(*f, surface, slow, clock,
+          {.keepRunning = [&] { return ticks < c.ticks; },
+           .onTimerEvent = [&] { ++ticks; },
+           .frameRenderer = &frames});
     EXPECT_EQ(frames.frames, c.ticks) << c.what;
     // The last event came on time, give or take the picture being drawn when it fell due.
     EXPECT_LE(clock.now(), tempsDuTick(c.ticks) + c.pictureMs / 1000.0 + 1e-6) << c.what;
@@ -243,22 +234,17 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
         engine::CountingRenderer frames;
         long ticks = 0;
         bool stalled = false;
-        runGameLoop({.surface = surface,
-                     .view = f->vue,
-                     .canvas = nullptr,
-                     .timer = f->minuterie(),
-                     .renderer = renderer,
-                     .clock = clock,
-                     .hooks = {.keepRunning = [&] { return clock.now() < 1.0 + stallMs / 1000.0; },
-                               .onTimerEvent =
-                                   [&] {
-                                       ++ticks;
-                                       if (ticks == 50 && !stalled) {  // at 0.5 s the machine stops
-                                           stalled = true;
-                                           clock.advanceMilliseconds(stallMs);
-                                       }
-                                   },
-                               .frameRenderer = &frames}});
+        jouer(*f, surface, renderer, clock,
+              {.keepRunning = [&] { return clock.now() < 1.0 + stallMs / 1000.0; },
+               .onTimerEvent =
+                   [&] {
+                       ++ticks;
+                       if (ticks == 50 && !stalled) {  // at 0.5 s the machine stops
+                           stalled = true;
+                           clock.advanceMilliseconds(stallMs);
+                       }
+                   },
+               .frameRenderer = &frames});
         EXPECT_EQ(frames.frames, ticks) << stallMs;
         // 50 events, the stall, then what is left of the run: caught up event by event when
         // the stall is short, lost when it is long.
@@ -275,14 +261,9 @@ TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
     surface.send(0.3, engine::InputEvent::Type::Quit);
-    runGameLoop({.surface = surface,
-                 .view = f->vue,
-                 .canvas = nullptr,
-                 .timer = f->minuterie(),
-                 .renderer = renderer,
-                 .clock = clock,
-                 .hooks = {.keepRunning = [&] { return clock.now() < 5.0; },
-                           .onTimerEvent = [&] { clock.advanceMilliseconds(15); }}});
+    jouer(*f, surface, renderer, clock,
+          {.keepRunning = [&] { return clock.now() < 5.0; },
+           .onTimerEvent = [&] { clock.advanceMilliseconds(15); }});
     EXPECT_LT(clock.now(), 0.5) << "the close waited for the loop to catch up";
 }
 

@@ -16,6 +16,11 @@ engine::Vec2 pixelDe(const engine::Viewport3D& vue, engine::Vec3 d) {
 
 }  // namespace
 
+void lancerNiveau(TfPrincipale& f, int niveau) {
+    f.jeu = ejMenu;
+    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
+}
+
 void PiloteAutomatique::piloter(TfPrincipale& f) {
     if (f.jeu != ejJeu || !f.raquetteJoueur->visible() || !f.dmyScene->visible()) {
         lacher(f);

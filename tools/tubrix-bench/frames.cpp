@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "tools/autoplay/autoplay.h"
 #include "tools/tubrix-bench/measures.h"
 #include "tools/tubrix-bench/modes.h"
 
@@ -13,8 +14,7 @@ int frames(const Options& options) {
     Jeu jeu({.samples = options.samples});
     jeu.fenetre().setVsync(false);  // every frame drawn and presented, at the machine's pace
     TfPrincipale& f = jeu.formulaire();
-    f.jeu = ejMenu;
-    f.btnNiveau[9]->click();
+    lancerNiveau(f, 10);
     f.aniTransition->stop();           // the dissolve ends: the tick starts again...
     f.aniPrincipale->stopAtCurrent();  // ...and is frozen, so nothing moves
     std::vector<double> cpu, wall;

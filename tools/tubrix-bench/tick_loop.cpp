@@ -10,17 +10,6 @@
 
 namespace bench {
 
-namespace {
-
-// As the level's button starts it from the menu; again each time it ends, so the whole run is
-// play.
-void lancerNiveau(TfPrincipale& f, int niveau) {
-    f.jeu = ejMenu;
-    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
-}
-
-}  // namespace
-
 // A level played by the bot in the game's own loop, on the real clock, for S seconds. A slow
 // frame option sleeps after every presented picture, standing in for a slow graphics card: the
 // game must still take every tick, each with its own frame.
