@@ -66,10 +66,7 @@ class Loop {
             }
             if (now < deadline()) return;
             p_.timer.step(deadline());
-            if (p_.hooks.frameRenderer)
-                p_.view.runFrame(*p_.hooks.frameRenderer);
-            else
-                p_.view.runFrame();
+            p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
             ++events_;
             if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
         }
@@ -88,6 +85,7 @@ class Loop {
     }
 
     LoopParts& p_;
+    engine::NullRenderer nothing_;  // where a frame's draws go when nothing watches them
     bool open_ = true;
     double origin_ = 0.0;
     long long events_ = 1;  // the index of the next timer event since the origin

@@ -20,7 +20,8 @@ std::unique_ptr<TfPrincipale> loadedForm() {
 
 void BM_FrameTraversalOnly(benchmark::State& state) {
     auto form = loadedForm();
-    for (auto _ : state) form->affichage3D.runFrame();
+    engine::NullRenderer nothing;
+    for (auto _ : state) form->affichage3D.runFrame(nothing);
 }
 BENCHMARK(BM_FrameTraversalOnly);
 

@@ -81,11 +81,6 @@ void Viewport3D::runFrame(Renderer& renderer) {
     renderer.endFrame(dissolve_);
 }
 
-void Viewport3D::runFrame() {
-    NullRenderer nothing;
-    runFrame(nothing);
-}
-
 void Viewport3D::paint(Renderer& renderer, const std::function<void()>& overlays) {
     const FrameSetup frame = frameSetup();
     renderer.beginFrame(frame);

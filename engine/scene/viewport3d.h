@@ -49,7 +49,6 @@ class Viewport3D : public AnimationHost, private SceneObserver {
     // each drawn node to `renderer` and runs its render callback right after it (contacts, the
     // bonus spin). Nothing is shown; the null renderer is the usual choice.
     void runFrame(Renderer& renderer);
-    void runFrame();
     // The picture of what the latest frame left: the scene with no render callbacks, so drawing
     // never changes the game, then whatever `overlays` draws on top, before the picture is
     // finished (so the dissolve covers both).
