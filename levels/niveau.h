@@ -106,6 +106,11 @@ class TBonusInfo {
     bool operator==(const TBonusInfo&) const = default;
 };
 
+// The level tables set only what differs from a new record: every other field, in these and
+// in a bonus's unused FinAnimation, stays as a new record has it.
+static_assert(TObstacle{} == TObstacle{0, 0, 0, 0, 0, 0, 0, 0, aoAucune});
+static_assert(TBonusInfo{} == TBonusInfo{0, 0, 0, 0, bAgrandir});
+
 // The level being played. The form keeps one for the whole run and refills it in place with
 // one of the CreationNiveau operations at every level start; a new one is a valid empty level.
 class TNiveauJeu {

@@ -92,7 +92,10 @@ void UiRoot::paint(Canvas& canvas, const TextMeasurer& measurer) const {
     ui::paint(*root_, canvas, measurer);
 }
 
+// A control hidden under a still pointer is no longer hovered: shown again (a menu coming
+// back), it would otherwise keep its hovered look until the pointer moved.
 void UiRoot::controlChanged() {
+    if (hovered_ && !hovered_->visibleInTree()) setHovered(nullptr);
     if (onChanged) onChanged();
 }
 
@@ -104,8 +107,9 @@ void UiRoot::controlRemoving(Control& subtree) {
 
 void UiRoot::setHovered(Control* control) {
     if (control == hovered_) return;
-    if (hovered_) hovered_->setHovered(false);
-    hovered_ = control;
+    // Swapped first: each flag's change reports back to controlChanged.
+    Control* previous = std::exchange(hovered_, control);
+    if (previous) previous->setHovered(false);
     if (hovered_) hovered_->setHovered(true);
 }
 

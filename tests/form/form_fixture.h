@@ -34,9 +34,10 @@ class DossierTemporaire {
     std::filesystem::path chemin_;
 };
 
-class FormeMontree : public testing::Test {
-  protected:
-    FormeMontree() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options()) {
+// Create it inside a test: its folder is named after the test.
+class FormeDeTest {
+  public:
+    FormeDeTest() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options()) {
         form.vue.setSize(640, 360);
         form.FormShow();
     }
@@ -77,5 +78,7 @@ class FormeMontree : public testing::Test {
     engine::ManualClock clock;
     TfPrincipale form;
 };
+
+class FormeMontree : public testing::Test, public FormeDeTest {};
 
 }  // namespace tubrix_test

@@ -8,26 +8,6 @@
 
 namespace {
 
-TEST(NewRecords, StartAtZeroWithTheFirstKind) {
-    const TObstacle o;
-    EXPECT_EQ(o.X(), 0.0f);
-    EXPECT_EQ(o.Y(), 0.0f);
-    EXPECT_EQ(o.Z(), 0.0f);
-    EXPECT_EQ(o.FinAnimation(), 0.0f);
-    EXPECT_EQ(o.Largeur(), 0.0f);
-    EXPECT_EQ(o.Hauteur(), 0.0f);
-    EXPECT_EQ(o.Profondeur(), 0.0f);
-    EXPECT_EQ(o.DureeAnimation(), 0.0f);
-    EXPECT_EQ(o.Animation(), aoAucune);
-
-    const TBonusInfo b;
-    EXPECT_EQ(b.X(), 0.0f);
-    EXPECT_EQ(b.Y(), 0.0f);
-    EXPECT_EQ(b.Z(), 0.0f);
-    EXPECT_EQ(b.fFinAnimation, 0.0f);
-    EXPECT_EQ(b.TypeBonus(), bAgrandir);
-}
-
 TEST(NewLevel, IsAValidEmptyLevelAnnouncingTenLevels) {
     const TNiveauJeu n;
     EXPECT_TRUE(n.fNiveau.empty());

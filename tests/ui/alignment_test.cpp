@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace engine::ui {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/media/utf8.h"
 #include "engine/ui/fixed_advance_text_measurer.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace engine::ui {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ecrans_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_chain.h"
 #include "engine/ui/list_box.h"
-#include "overlay_fixture.h"
 
 namespace tubrix_test {
 namespace {
@@ -19,7 +19,7 @@ using engine::ui::Control;
 using engine::ui::Key;
 using engine::ui::ListBox;
 
-std::vector<std::string> chainNames(OverlayTree& tree) {
+std::vector<std::string> chainNames(EcransDuJeu& tree) {
     std::vector<std::string> names;
     for (Control* control : engine::ui::focusChain(tree.ui.root()))
         names.push_back(control->name());
@@ -27,7 +27,7 @@ std::vector<std::string> chainNames(OverlayTree& tree) {
 }
 
 // The names the focus visits in `presses` presses of Tab (or Shift+Tab).
-std::vector<std::string> tabThrough(OverlayTree& tree, int presses, bool backwards = false) {
+std::vector<std::string> tabThrough(EcransDuJeu& tree, int presses, bool backwards = false) {
     std::vector<std::string> visited;
     for (int i = 0; i < presses; ++i) {
         tree.ui.keyDown(Key::Tab, backwards);
@@ -39,13 +39,13 @@ std::vector<std::string> tabThrough(OverlayTree& tree, int presses, bool backwar
 const std::vector<std::string> kMenuOrder = {"Button1", "Button5", "Button2", "Button3"};
 
 TEST(TabOrder, MenuButtonsGoByTheirTabOrderNotTheirPlace) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
     EXPECT_EQ(chainNames(tree), kMenuOrder);
 }
 
 TEST(TabOrder, TabWrapsRoundAndShiftTabGoesBack) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
     EXPECT_EQ(tabThrough(tree, 5),
               (std::vector<std::string>{"Button1", "Button5", "Button2", "Button3", "Button1"}));
@@ -53,7 +53,7 @@ TEST(TabOrder, TabWrapsRoundAndShiftTabGoesBack) {
 }
 
 TEST(TabOrder, LevelRowsStartWithTheirFifthButtonAndGoRowByRow) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openLevelSelection();
     std::vector<std::string> expected = kMenuOrder;  // the menu panel stays shown beneath
     for (const char* name :
@@ -64,7 +64,7 @@ TEST(TabOrder, LevelRowsStartWithTheirFifthButtonAndGoRowByRow) {
 }
 
 TEST(TabOrder, SkipsDisabledAndHiddenControls) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
     for (int level = 3; level <= 10; ++level)
@@ -74,7 +74,7 @@ TEST(TabOrder, SkipsDisabledAndHiddenControls) {
 }
 
 TEST(Focus, AFocusedControlThatIsHiddenTakesNoKeysAndTabStartsAgain) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
     tabThrough(tree, 2);
     tree["recMenu"].setVisible(false);
@@ -88,27 +88,32 @@ TEST(Focus, AFocusedControlThatIsHiddenTakesNoKeysAndTabStartsAgain) {
 }
 
 TEST(Focus, EnterAndSpaceClickTheFocusedButton) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
     tree.ui.keyDown(Key::Tab);  // btnNiveau5
     EXPECT_TRUE(tree.ui.keyDown(Key::Enter));
-    tree.ui.keyDown(Key::Tab);  // btnNiveau2
+    EXPECT_EQ(tree.clicks, std::vector<std::string>{"btnNiveau5"});
+    EXPECT_EQ(tree.form.numNiveau, 5);
+
+    tree.showMessage();
+    const std::vector<std::string> focused = tabThrough(tree, 1);
     EXPECT_TRUE(tree.ui.keyDown(Key::Space));
     EXPECT_FALSE(tree.ui.keyDown(Key::Escape));
-    EXPECT_EQ(tree.clicks, (std::vector<std::string>{"btnNiveau5", "btnNiveau2"}));
+    EXPECT_EQ(tree.clicks, focused);
 }
 
 TEST(Focus, EnterRunsTheActionOfAFocusedMenuButton) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
     tabThrough(tree, 3);  // Button2, "Quitter"
     tree.ui.keyDown(Key::Enter);
     EXPECT_EQ(tree.clicks, std::vector<std::string>{"actQuitter"});
+    EXPECT_TRUE(tree.form.fermee());
 }
 
 TEST(Focus, PressingAButtonFocusesIt) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
     tree.ui.pointerDown({250, 160});  // Button5 at (190, 135.5)
     EXPECT_EQ(tree.ui.focused(), &tree["Button5"]);
@@ -118,7 +123,7 @@ TEST(Focus, PressingAButtonFocusesIt) {
 }
 
 TEST(ListBoxKeys, UpAndDownMoveTheSelectionWithinTheItems) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openResults();
     auto& list = tree.get<ListBox>("lstStatistiques");
     for (const char* line : {"Niveau 1 : 12 rebonds", "Niveau 2 : 30 rebonds"}) list.addItem(line);
@@ -140,7 +145,7 @@ TEST(ListBoxKeys, UpAndDownMoveTheSelectionWithinTheItems) {
 }
 
 TEST(ListBoxPointer, APressOnAnItemSelectsIt) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openResults();
     auto& list = tree.get<ListBox>("lstStatistiques");
     for (int level = 1; level <= 3; ++level) list.addItem("Niveau " + std::to_string(level));

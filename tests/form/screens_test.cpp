@@ -6,8 +6,9 @@
 #include <functional>
 #include <set>
 
-#include "overlay_fixture.h"
-#include "test_support.h"
+#include "ecrans_fixture.h"
+#include "form/overlays.h"
+#include "support/test_support.h"
 
 namespace tubrix_test {
 namespace {
@@ -27,7 +28,7 @@ struct Placement {
 
 struct ScreenCase {
     const char* name;
-    std::function<void(OverlayTree&)> show;
+    std::function<void(EcransDuJeu&)> show;
     std::vector<Placement> placements;
 };
 
@@ -48,10 +49,10 @@ std::vector<ScreenCase> screenCases() {
     const Frame P = Frame::Parent;
     std::vector<ScreenCase> cases = {
         {"Intro",
-         &OverlayTree::showIntro,
+         &EcransDuJeu::showIntro,
          {{"layIntroMessage", W, {0, 335, 640, 25}}, {"lblIntroMessage", W, {3, 338, 238, 19}}}},
         {"Play",
-         &OverlayTree::showPlay,
+         &EcransDuJeu::showPlay,
          {{"layRebond", W, {0, 0, 640, 25}},
           {"lRebond", W, {517, 0, 120, 25}},
           {"layInfos", W, {0, 335, 640, 25}},
@@ -64,7 +65,7 @@ std::vector<ScreenCase> screenCases() {
           {"Circle4", P, {95, 4, 30, 15}},
           {"Circle5", P, {127, 4, 30, 15}}}},
         {"Message",
-         &OverlayTree::showMessage,
+         &EcransDuJeu::showMessage,
          {{"layMessage", W, {0, 25, 640, 310}},
           {"panneauMessage", W, {120, 105, 400, 150}},
           {"lMessage", P, {0, 0, 400, 115}},
@@ -72,7 +73,7 @@ std::vector<ScreenCase> screenCases() {
           {"btnReessayer", P, {20, 2, 120, 28}},
           {"btnSuivant", P, {260, 2, 120, 28}}}},
         {"Menu",
-         &OverlayTree::showMenu,
+         &EcransDuJeu::showMenu,
          {{"layMenu", W, {0, 0, 640, 360}},
           {"recMenu", W, {170, 71.5f, 300, 217}},
           {"Button1", P, {20, 20, 260, 40}},
@@ -81,14 +82,14 @@ std::vector<ScreenCase> screenCases() {
           {"Button2", P, {20, 153, 260, 40}},
           {"Label1", P, {0, 195, 295, 17}}}},
         {"LevelSelection",
-         &OverlayTree::openLevelSelection,
+         &EcransDuJeu::openLevelSelection,
          {{"recSelectionNiveau", W, {0, 0, 640, 360}},
           {"layBoutonsHaut", W, {0, 0, 640, 155}},
           {"layBoutonsBas", W, {0, 155, 640, 155}},
           {"layRetour", W, {0, 310, 640, 50}},
           {"btnRetour", W, {40, 310, 560, 40}}}},
         {"Results",
-         &OverlayTree::openResults,
+         &EcransDuJeu::openResults,
          {{"recStatistiques", W, {0, 0, 640, 360}},
           {"btnOK", W, {40, 309, 560, 41}},
           {"lstStatistiques", W, {200, 50, 240, 209}}}},
@@ -103,7 +104,7 @@ std::vector<ScreenCase> screenCases() {
 class Screens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(Screens, PlaceEveryOverlayAsDesignedAt640By360) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     GetParam().show(tree);
     for (const Placement& p : GetParam().placements)
         EXPECT_EQ(placed(tree[p.control], p.frame), p.expected) << p.control;
@@ -114,11 +115,11 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, Screens, ::testing::ValuesIn(screenCases())
 
 TEST(Resizing, AwayAndBackGivesEveryScreenItsGeometryAgain) {
     for (const ScreenCase& screen : screenCases()) {
-        OverlayTree tree;
+        EcransDuJeu tree;
         screen.show(tree);
-        tree.ui.setSize(1024, 700);
+        tree.form.vue.setSize(1024, 700);
         tree.ui.root().ensureLayout();  // really lay out at the large size in between
-        tree.ui.setSize(640, 360);
+        tree.form.vue.setSize(640, 360);
         screen.show(tree);
         for (const Placement& p : screen.placements)
             EXPECT_EQ(placed(tree[p.control], p.frame), p.expected)
@@ -127,9 +128,9 @@ TEST(Resizing, AwayAndBackGivesEveryScreenItsGeometryAgain) {
 }
 
 TEST(Resizing, StripsKeepTheirHeightAndFollowTheWidth) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showPlay();
-    tree.ui.setSize(800, 500);
+    tree.form.vue.setSize(800, 500);
     EXPECT_EQ(tree["layRebond"].absoluteRect(), (RectF{0, 0, 800, 25}));
     EXPECT_EQ(tree["lRebond"].absoluteRect(), (RectF{677, 0, 120, 25}));
     EXPECT_EQ(tree["layInfos"].absoluteRect(), (RectF{0, 475, 800, 25}));
@@ -138,26 +139,26 @@ TEST(Resizing, StripsKeepTheirHeightAndFollowTheWidth) {
 }
 
 TEST(Resizing, TheMessagePanelKeepsItsMargins) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
-    tree.ui.setSize(800, 500);
+    tree.form.vue.setSize(800, 500);
     EXPECT_EQ(tree["panneauMessage"].absoluteRect(), (RectF{120, 105, 560, 290}));
     EXPECT_EQ(tree["btnSuivant"].bounds(), (RectF{420, 2, 120, 28}));
 }
 
 TEST(Resizing, TheMenuPanelKeepsItsSizeAndIsCentredAgainOnTheNextMenuTick) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMenu();
-    tree.ui.setSize(800, 500);
+    tree.form.vue.setSize(800, 500);
     EXPECT_EQ(tree["recMenu"].absoluteRect(), (RectF{170, 71.5f, 300, 217}));
     tree.showMenu();
     EXPECT_EQ(tree["recMenu"].absoluteRect(), (RectF{250, 141.5f, 300, 217}));
 }
 
 TEST(Resizing, LevelRowsAreResplitOnlyAtTheNextOpening) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.openLevelSelection();
-    tree.ui.setSize(800, 500);
+    tree.form.vue.setSize(800, 500);
     EXPECT_EQ(tree["layBoutonsHaut"].absoluteRect(), (RectF{0, 0, 800, 155}));
     EXPECT_EQ(tree["layBoutonsBas"].absoluteRect(), (RectF{0, 155, 800, 295}));
     EXPECT_EQ(tree["btnRetour"].absoluteRect(), (RectF{40, 450, 720, 40}));
@@ -170,22 +171,32 @@ TEST(Resizing, LevelRowsAreResplitOnlyAtTheNextOpening) {
     EXPECT_EQ(tree["layBoutonsBas"].absoluteRect(), (RectF{0, 225, 800, 225}));
 }
 
-TEST(BottomStrips, BothVisibleAtLoadStackTheIntroStripLowest) {
-    OverlayTree tree;  // the load state: both strips shown
-    EXPECT_EQ(tree["layIntroMessage"].absoluteRect(), (RectF{0, 335, 640, 25}));
-    EXPECT_EQ(tree["layInfos"].absoluteRect(), (RectF{0, 310, 640, 25}));
+// The overlays as built, before any state hides one of the two bottom strips.
+class BottomStrips : public ::testing::Test {
+  protected:
+    BottomStrips() {
+        ui.setSize(640, 360);
+        surcouches::construire(ui.root(), actions);
+    }
+    Control& strip(std::string_view name) { return *ui.root().findByName(name); }
+
+    engine::ui::ActionList actions;
+    engine::ui::UiRoot ui{"affichage3D"};
+};
+
+TEST_F(BottomStrips, BothVisibleStackTheIntroStripLowest) {
+    EXPECT_EQ(strip("layIntroMessage").absoluteRect(), (RectF{0, 335, 640, 25}));
+    EXPECT_EQ(strip("layInfos").absoluteRect(), (RectF{0, 310, 640, 25}));
 }
 
-TEST(BottomStrips, AHiddenIntroStripLeavesNoGapUnderTheLivesStrip) {
-    OverlayTree tree;
-    EXPECT_EQ(tree["layInfos"].absoluteRect().y, 310);
-    tree["layIntroMessage"].setVisible(false);
-    EXPECT_EQ(tree["layInfos"].absoluteRect().y, 335);
-    tree["layIntroMessage"].setVisible(true);
-    EXPECT_EQ(tree["layInfos"].absoluteRect().y, 310);
+TEST_F(BottomStrips, AHiddenIntroStripLeavesNoGapUnderTheLivesStrip) {
+    strip("layIntroMessage").setVisible(false);
+    EXPECT_EQ(strip("layInfos").absoluteRect().y, 335);
+    strip("layIntroMessage").setVisible(true);
+    EXPECT_EQ(strip("layInfos").absoluteRect().y, 310);
 }
 
-std::set<float> visibleCircleXs(OverlayTree& tree) {
+std::set<float> visibleCircleXs(EcransDuJeu& tree) {
     std::set<float> xs;
     for (int circle = 1; circle <= 5; ++circle) {
         Control& life = tree["Circle" + std::to_string(circle)];
@@ -202,7 +213,7 @@ std::set<float> rightmostSlots(int lives) {
 
 TEST(LivesBar, NLivesShowNCirclesClosedUpAgainstTheRightEnd) {
     for (int lives = 0; lives <= 5; ++lives) {
-        OverlayTree tree;
+        EcransDuJeu tree;
         tree.showPlay();
         tree.showLives(lives);
         EXPECT_EQ(visibleCircleXs(tree), rightmostSlots(lives)) << lives << " lives";
@@ -212,7 +223,7 @@ TEST(LivesBar, NLivesShowNCirclesClosedUpAgainstTheRightEnd) {
 // Hidden circles keep their last place, so losing lives one by one and winning them back
 // shuffles the stored positions; the bar must still close up whatever order they come in.
 TEST(LivesBar, LosingAndRegainingLivesOneByOneKeepsTheBarClosedUp) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showPlay();
     for (int lives : {5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 2, 5, 0, 3}) {
         tree.showLives(lives);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ecrans_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shapes.h"
-#include "overlay_fixture.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace tubrix_test {
 namespace {
@@ -22,7 +22,7 @@ using engine::ui::Button;
 using engine::ui::ButtonLook;
 
 // Press and release at the same point; tells whether the 2D layer took the click.
-bool clickAt(OverlayTree& tree, Vec2 point) {
+bool clickAt(EcransDuJeu& tree, Vec2 point) {
     const bool down = tree.ui.pointerDown(point);
     const bool up = tree.ui.pointerUp(point);
     EXPECT_EQ(down, up) << "press and release at one point are routed alike";
@@ -31,7 +31,7 @@ bool clickAt(OverlayTree& tree, Vec2 point) {
 
 struct ClickCase {
     const char* name;
-    std::function<void(OverlayTree&)> show;
+    std::function<void(EcransDuJeu&)> show;
     Vec2 point;
     bool taken;                       // false: the click goes on to the 3D viewport
     std::vector<std::string> clicks;  // handlers run, by sender
@@ -41,7 +41,7 @@ class ClickRouting : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(ClickRouting, ReachesTheTopmostControlThatTakesThePointer) {
     const ClickCase& c = GetParam();
-    OverlayTree tree;
+    EcransDuJeu tree;
     c.show(tree);
     tree.get<Button>("btnNiveau4").setEnabled(false);
     EXPECT_EQ(clickAt(tree, c.point), c.taken);
@@ -53,64 +53,64 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The message panel spans (120, 105) to (520, 255); its strip starts at y 220.
         ClickCase{"MessageTextReachesThePanel",
-                  &OverlayTree::showMessage,
+                  &EcransDuJeu::showMessage,
                   {320, 160},
                   true,
                   {"panneauMessage"}},
         ClickCase{"EmptyStripReachesThePanel",
-                  &OverlayTree::showMessage,
+                  &EcransDuJeu::showMessage,
                   {320, 236},
                   true,
                   {"panneauMessage"}},
         ClickCase{"BelowTheButtonsReachesThePanel",
-                  &OverlayTree::showMessage,
+                  &EcransDuJeu::showMessage,
                   {200, 253},
                   true,
                   {"panneauMessage"}},
-        ClickCase{"NextButton", &OverlayTree::showMessage, {440, 236}, true, {"btnSuivant"}},
-        ClickCase{"RetryButton", &OverlayTree::showMessage, {200, 236}, true, {"btnReessayer"}},
+        ClickCase{"NextButton", &EcransDuJeu::showMessage, {440, 236}, true, {"btnSuivant"}},
+        ClickCase{"RetryButton", &EcransDuJeu::showMessage, {200, 236}, true, {"btnReessayer"}},
         ClickCase{
-            "BesideThePanelGoesToTheViewport", &OverlayTree::showMessage, {60, 100}, false, {}},
-        ClickCase{"BounceCounterGoesToTheViewport", &OverlayTree::showPlay, {600, 10}, false, {}},
-        ClickCase{"LivesBarGoesToTheViewport", &OverlayTree::showPlay, {620, 347}, false, {}},
-        ClickCase{"IntroHintGoesToTheViewport", &OverlayTree::showIntro, {50, 347}, false, {}},
+            "BesideThePanelGoesToTheViewport", &EcransDuJeu::showMessage, {60, 100}, false, {}},
+        ClickCase{"BounceCounterGoesToTheViewport", &EcransDuJeu::showPlay, {600, 10}, false, {}},
+        ClickCase{"LivesBarGoesToTheViewport", &EcransDuJeu::showPlay, {620, 347}, false, {}},
+        ClickCase{"IntroHintGoesToTheViewport", &EcransDuJeu::showIntro, {50, 347}, false, {}},
         ClickCase{
-            "MenuButtonRunsItsAction", &OverlayTree::showMenu, {250, 110}, true, {"actJouer"}},
+            "MenuButtonRunsItsAction", &EcransDuJeu::showMenu, {250, 110}, true, {"actJouer"}},
         ClickCase{
-            "MenuPanelAroundTheButtons", &OverlayTree::showMenu, {180, 80}, true, {"recMenu"}},
-        ClickCase{"BesideTheMenuGoesToTheViewport", &OverlayTree::showMenu, {100, 100}, false, {}},
+            "MenuPanelAroundTheButtons", &EcransDuJeu::showMenu, {180, 80}, true, {"recMenu"}},
+        ClickCase{"BesideTheMenuGoesToTheViewport", &EcransDuJeu::showMenu, {100, 100}, false, {}},
         // (250, 110) lies over Button1 and between two level buttons.
         ClickCase{"LevelPanelHidesTheMenuButtons",
-                  &OverlayTree::openLevelSelection,
+                  &EcransDuJeu::openLevelSelection,
                   {250, 110},
                   true,
                   {"recSelectionNiveau"}},
         ClickCase{"ResultsPanelHidesTheMenuButtons",
-                  &OverlayTree::openResults,
+                  &EcransDuJeu::openResults,
                   {195, 100},
                   true,
                   {"recStatistiques"}},
         ClickCase{
-            "LevelButton", &OverlayTree::openLevelSelection, {200, 100}, true, {"btnNiveau2"}},
+            "LevelButton", &EcransDuJeu::openLevelSelection, {200, 100}, true, {"btnNiveau2"}},
         ClickCase{"DisabledLevelButtonDoesNothing",
-                  &OverlayTree::openLevelSelection,
+                  &EcransDuJeu::openLevelSelection,
                   {420, 100},
                   true,
                   {}},
-        ClickCase{"ResultsOk", &OverlayTree::openResults, {320, 330}, true, {"btnOK"}}),
+        ClickCase{"ResultsOk", &EcransDuJeu::openResults, {320, 330}, true, {"btnOK"}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-TEST(LevelButtons, TellTheirLevelByTheirTag) {
-    OverlayTree tree;
+TEST(LevelButtons, StartTheLevelTheyShow) {
+    EcransDuJeu tree;
     tree.openLevelSelection();
-    int level = 0;
-    tree["btnNiveau7"].onClick = [&](engine::ui::Control& sender) { level = sender.tag; };
     clickAt(tree, {150 + 60, 155 + 80});
-    EXPECT_EQ(level, 7);
+    EXPECT_EQ(tree.clicks, std::vector<std::string>{"btnNiveau7"});
+    EXPECT_EQ(tree.form.jeu, ejJeu);
+    EXPECT_EQ(tree.form.numNiveau, 7);
 }
 
 TEST(PressAndRelease, ClickOnlyWhenBothAreOnTheSameControl) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     const Vec2 next{440, 236};
     const Vec2 retry{200, 236};
@@ -130,7 +130,7 @@ TEST(PressAndRelease, ClickOnlyWhenBothAreOnTheSameControl) {
 }
 
 TEST(PressAndRelease, ADragThatBeganInTheViewportStaysThere) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     EXPECT_FALSE(tree.ui.pointerDown({60, 100}));
     EXPECT_FALSE(tree.ui.pointerMove({440, 236}));
@@ -140,7 +140,7 @@ TEST(PressAndRelease, ADragThatBeganInTheViewportStaysThere) {
 }
 
 TEST(PressAndRelease, APressedControlKeepsThePointerUntilTheRelease) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     tree.ui.pointerDown({440, 236});
     EXPECT_TRUE(tree.ui.pointerMove({60, 100})) << "off every control, but still pressed";
@@ -149,7 +149,7 @@ TEST(PressAndRelease, APressedControlKeepsThePointerUntilTheRelease) {
 }
 
 TEST(ButtonLooks, FollowHoverPressAndEnabledState) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     auto& next = tree.get<Button>("btnSuivant");
     const Vec2 over{440, 236};
@@ -165,7 +165,8 @@ TEST(ButtonLooks, FollowHoverPressAndEnabledState) {
     tree.ui.pointerMove(over);
     EXPECT_EQ(next.look(), ButtonLook::Pressed);
     tree.ui.pointerUp(over);
-    EXPECT_EQ(next.look(), ButtonLook::Hovered);
+    ASSERT_EQ(tree.form.jeu, ejMenu);
+    EXPECT_EQ(next.look(), ButtonLook::Normal) << "hidden with its panel by its own click";
     next.setEnabled(false);
     EXPECT_EQ(next.look(), ButtonLook::Disabled);
     tree.ui.pointerMove(away);
@@ -173,17 +174,31 @@ TEST(ButtonLooks, FollowHoverPressAndEnabledState) {
 }
 
 TEST(HiddenControls, NeverTakeThePointer) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
+    tree["layMessage"].setVisible(false);
+    EXPECT_FALSE(clickAt(tree, {320, 160}));
+    tree["layMessage"].setVisible(true);
     tree["layBandeau"].setVisible(false);
     clickAt(tree, {440, 236});
     EXPECT_EQ(tree.clicks, std::vector<std::string>{"panneauMessage"});
-    tree["layMessage"].setVisible(false);
-    EXPECT_FALSE(clickAt(tree, {320, 160}));
+}
+
+// "Jouer" is hovered when it is clicked; the menu that comes back after the game must not
+// still show it hovered under a pointer that has long left it.
+TEST(HiddenControls, LoseTheirHoverSoTheMenuComesBackPlain) {
+    EcransDuJeu tree;
+    tree.showMenu();
+    tree.cliquer(*tree.form.Button1);
+    EXPECT_EQ(tree.ui.hovered(), nullptr) << "the menu hid under the pointer";
+    tree.showMessage();
+    clickAt(tree, {320, 160});  // the panel: back to the menu
+    ASSERT_TRUE(tree.form.layMenu->visible());
+    EXPECT_EQ(tree.get<Button>("Button1").look(), ButtonLook::Normal);
 }
 
 TEST(HitTest, AShapeWithHitTestOffLetsThePointerThrough) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     tree["panneauMessage"].hitTest = false;
     EXPECT_FALSE(clickAt(tree, {320, 160}));
@@ -191,7 +206,7 @@ TEST(HitTest, AShapeWithHitTestOffLetsThePointerThrough) {
 }
 
 TEST(HitTest, AClickHandlerMayRemoveTheControlItRunsFor) {
-    OverlayTree tree;
+    EcransDuJeu tree;
     tree.showMessage();
     auto& strip = tree["layBandeau"];
     std::unique_ptr<engine::ui::Control> removed;
