@@ -18,11 +18,8 @@ Jeu::Jeu(Options options)
       window_(optionsFenetre()),
       surface_(window_),
       renderer_(options.samples, engine::GlRenderer::FirstPicture::StraightToWindow) {
-    OptionsFormulaire formulaire;
-    formulaire.avertir = [this](const std::string& message) {
-        engine::reportWarning("Tubrix", message, &window_);
-    };
-    form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
+    // Warnings about the results show in the game's own banner, and on standard error.
+    form_ = std::make_unique<TfPrincipale>(std::move(images_));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();
     fitViewToSurface(surface_, form_->vue);

@@ -19,4 +19,9 @@ inline constexpr std::uint32_t claBlue = 0xFF0000FF;
 inline constexpr std::uint32_t claKhaki = 0xFFF0E68C;
 inline constexpr std::uint32_t claCornsilk = 0xFFFFF8DC;
 inline constexpr std::uint32_t claCrimson = 0xFFDC143C;
+
+// The menu's panels, and the warning banner drawn in their look.
+inline constexpr std::uint32_t kBordPanneau = 0xFF1C07A3;
+inline constexpr std::uint32_t kHautPanneau = 0xFF5D97F7;
+inline constexpr std::uint32_t kBasPanneau = 0xFF57CDEC;
 }  // namespace couleurs

@@ -153,9 +153,6 @@ const Liaison kActions[] = {
     {"Button2", "actQuitter", "Quitter"},
 };
 
-constexpr std::uint32_t kBordPanneau = 0xFF1C07A3;
-const Brush kFondPanneau = Brush::verticalGradient(0xFF5D97F7, 0xFF57CDEC);
-
 Control& ajouter(Control& parent, Kind kind, std::string name) {
     switch (kind) {
         case Lay:
@@ -212,8 +209,8 @@ void peindre(Control& racine) {
         .setFill(Brush::verticalGradient(0xFFA7530F, 0xFFF1B57D));
     for (const char* name : {"recMenu", "recSelectionNiveau", "recStatistiques"}) {
         auto& panneau = trouver<Rectangle>(racine, name);
-        panneau.setFill(kFondPanneau);
-        panneau.setStroke({kBordPanneau, 3});
+        panneau.setFill(Brush::verticalGradient(couleurs::kHautPanneau, couleurs::kBasPanneau));
+        panneau.setStroke({couleurs::kBordPanneau, 3});
         panneau.setOpacity(0.8f);
     }
     auto& liste = trouver<ListBox>(racine, "lstStatistiques");

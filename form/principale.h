@@ -6,13 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation_timer.h"
 #include "engine/anim/color_key_animation.h"
 #include "engine/anim/float_animation.h"
-#include "engine/files/text_encoding.h"
+#include "engine/files/atomic_file.h"
 #include "engine/media/picture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
+#include "form/results_file.h"
+#include "form/warning_banner.h"
 #include "levels/niveau.h"
 
 // The pictures the form loads with itself, from one folder.
@@ -174,6 +177,8 @@ class TfPrincipale {
     engine::ui::Label* lblIntroMessage = nullptr;
     engine::ui::Layout* layRebond = nullptr;
     engine::ui::Label* lRebond = nullptr;
+    // Over every other overlay: what the player should know about their results.
+    std::unique_ptr<BandeauAvertissements> bandeau;
 
     // --- Game fields.
     TEtatJeu jeu = ejIntro;
@@ -251,12 +256,29 @@ class TfPrincipale {
 
     OptionsFormulaire options_;
     bool fermee_ = false;
-    engine::TextEncoding encodageResultats_ = engine::TextEncoding::System;
-    // The file on disk holds more than the list (it could not be read whole): it is kept
+    // What the player is told about their results, each at most once a run.
+    enum class Avertissement : std::uint8_t {
+        SansDossier,
+        LienMort,
+        PasUnFichier,
+        LectureIncomplete,
+        LignesIllisibles,
+        CopieGardee,
+        CopieImpossible,
+        EcritureImpossible,
+    };
+    std::set<Avertissement> avertis_;
+    // In the banner and to the program's hook (standard error without one); `detail`, the
+    // system's own words, to standard error only.
+    void avertir(Avertissement cause, const std::string& message, const std::string& detail = {});
+    // The file as it was read: its encoding, and its lines for the rewrite.
+    resultats::Lecture lu_;
+    // The file on disk holds more than the list (it could not be read whole): it is copied
     // aside before it is first replaced.
     bool fichierIncomplet_ = false;
-    bool sansDossierSignale_ = false;
-    void avertir(const std::string& message);
+    void signalerLecture();
+    bool mettreDeCote();
+    void signalerEcriture(const engine::FileError& e);
     std::string cheminResultats() const;
     void ecrireResultats();
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play

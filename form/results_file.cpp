@@ -1,32 +1,77 @@
 #include "form/results_file.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 namespace resultats {
 
+namespace {
+
+// Whether the bytes end with a line end in their encoding: a text cut part-way does not, and
+// its last line is then cut too.
+bool finitParUneFinDeLigne(std::string_view octets, engine::TextEncoding encodage) {
+    const auto finit = [&](std::string_view cr, std::string_view lf) {
+        return octets.ends_with(cr) || octets.ends_with(lf);
+    };
+    using namespace std::string_view_literals;
+    switch (encodage) {
+        case engine::TextEncoding::Utf16LE:
+            return octets.size() % 2 == 0 && finit("\r\0"sv, "\n\0"sv);
+        case engine::TextEncoding::Utf16BE:
+            return octets.size() % 2 == 0 && finit("\0\r"sv, "\0\n"sv);
+        default:
+            return finit("\r", "\n");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Lecture::entrees() const {
+    std::vector<std::string> e;
+    e.reserve(lignes.size());
+    for (const engine::TextLine& ligne : lignes) e.push_back(ligne.utf8);
+    return e;
+}
+
+std::size_t Lecture::illisibles() const {
+    return static_cast<std::size_t>(std::count_if(
+        lignes.begin(), lignes.end(), [](const engine::TextLine& l) { return !l.decoded; }));
+}
+
 Lecture lire(std::string_view octets, const std::string& codeset) {
-    const engine::DecodedText texte = engine::decodeText(octets, codeset);
-    return {engine::splitLines(texte.utf8), texte.encoding, texte.problem};
+    engine::DecodedLines texte = engine::decodeLines(octets, codeset);
+    Lecture lecture;
+    lecture.lignes = std::move(texte.lines);
+    lecture.encodage = texte.encoding;
+    lecture.fin = engine::ReadEnding::Whole;
+    return lecture;
 }
 
 Lecture lireFichier(const std::filesystem::path& fichier, const std::string& codeset) {
-    std::error_code erreur;
-    if (std::filesystem::is_directory(fichier, erreur))
-        return {{}, engine::TextEncoding::System, "c'est un dossier"};
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return {{}, engine::TextEncoding::System, "le fichier ne peut pas être ouvert"};
-    const std::string octets{std::istreambuf_iterator<char>(flux), {}};
-    if (flux.bad()) return {{}, engine::TextEncoding::System, "la lecture a échoué"};
-    return lire(octets, codeset);
+    const engine::FileContents contenu = engine::readRegularFile(fichier, kTailleMax);
+    Lecture lecture;
+    if (!contenu.bytes.empty()) lecture = lire(contenu.bytes, codeset);
+    lecture.fin = contenu.ending;
+    lecture.erreur = contenu.error;
+    const bool coupe = contenu.ending == engine::ReadEnding::ReadFailed ||
+                       contenu.ending == engine::ReadEnding::TooLarge;
+    if (coupe && !lecture.lignes.empty() && !finitParUneFinDeLigne(contenu.bytes, lecture.encodage))
+        lecture.lignes.pop_back();
+    return lecture;
 }
 
-std::string ecrire(const std::vector<std::string>& entrees, engine::TextEncoding encodage,
+std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origine,
                    const std::string& codeset) {
-    std::string texte;
-    for (const std::string& entree : entrees) texte += entree + "\r\n";
-    return engine::encodeText(texte, encodage, codeset);
+    const engine::TextEncoding encodage = origine.encodage;
+    const std::string finDeLigne = engine::encodeText("\r\n", encodage, codeset);
+    std::string octets = engine::byteOrderMark(encodage, codeset);
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        const bool inchangee = i < origine.lignes.size() && origine.lignes[i].utf8 == entrees[i];
+        octets +=
+            inchangee ? origine.lignes[i].raw : engine::encodeText(entrees[i], encodage, codeset);
+        octets += finDeLigne;
+    }
+    return octets;
 }
 
 std::int32_t commeNombre(const std::string& entree) {

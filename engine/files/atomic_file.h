@@ -1,21 +1,43 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
 namespace engine {
 
+// What stood in the way of a write, for a message in the player's words.
+enum class FileProblem {
+    System,        // the system refused (see code(): a full disk, no permission...)
+    DanglingLink,  // the name is a symbolic link to nothing: nothing was touched
+    NotRegular,    // a folder, a FIFO or a device is at the name: nothing was touched
+};
+
 // Thrown with a message that names the file and says what went wrong.
 class FileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    FileError(const std::string& message, FileProblem problem, int code = 0)
+        : std::runtime_error(message), problem_(problem), code_(code) {}
+    FileProblem problem() const { return problem_; }
+    int code() const { return code_; }  // errno, for FileProblem::System
+
+  private:
+    FileProblem problem_;
+    int code_;
 };
 
 // Replaces `file` with `bytes` so that a crash, a kill or a full disk part-way leaves either
 // the old file or the new one, never a half-written one: the bytes go to a temporary file
 // beside it, are flushed to the disk, and the temporary file is renamed over the old one.
-// Creates the folder when it is missing. Throws FileError; the old file is then untouched.
+//
+// A symbolic link stays a link: the file it leads to is replaced, in its own folder. An
+// existing file keeps its permissions; a new one gets 0666 less the umask. Creates the folder
+// when it is missing. Throws FileError; the old file is then untouched.
 void replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files that saves of `file` interrupted by a kill or a crash left
+// beside it, when older than `age` and held by no save under way.
+void removeStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds age);
 
 }  // namespace engine

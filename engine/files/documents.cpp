@@ -28,9 +28,13 @@ std::optional<std::filesystem::path> documentsLine(const std::string& line,
 }  // namespace
 
 std::optional<std::filesystem::path> documentsFolder(const Environment& environment) {
+    // Only an absolute home that exists: a relative one would follow the working folder, and
+    // a missing one would be created from scratch (as root, anywhere).
     const char* homeText = environment("HOME");
-    if (!homeText || homeText[0] == '\0') return std::nullopt;
+    if (!homeText || homeText[0] != '/') return std::nullopt;
     const std::filesystem::path home = homeText;
+    std::error_code error;
+    if (!std::filesystem::is_directory(home, error)) return std::nullopt;
     const char* config = environment("XDG_CONFIG_HOME");
     const std::filesystem::path configDir =
         config && config[0] == '/' ? std::filesystem::path(config) : home / ".config";

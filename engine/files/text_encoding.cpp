@@ -18,29 +18,80 @@ bool isUtf8(const std::string& codeset) {
     return codeset == "UTF-8" || codeset == "utf8";
 }
 
-// Converts as far as the input allows; `stoppedAt` tells where it stopped when it could not
-// go on (an invalid or incomplete sequence), or is npos.
-std::string convert(std::string_view in, const char* from, const char* to, std::size_t& stoppedAt) {
-    stoppedAt = std::string_view::npos;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error(std::string("the encoding ") + from + " is not known here");
+// One iconv conversion, opened once and reset for each piece of text.
+class Converter {
+  public:
+    Converter(const char* from, const char* to) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("the encoding ") + from + " is not known here");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // False when `in` holds a sequence that is invalid or cut short.
+    bool convert(std::string_view in, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        out.clear();
+        char* inPtr = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, sizeof buffer - outLeft);
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
+        }
+        return true;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+std::string latin1ToUtf8(std::string_view bytes) {
     std::string out;
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char buffer[4096];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, sizeof buffer - outLeft);
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            stoppedAt = in.size() - inLeft;
-            break;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
         }
     }
-    iconv_close(cd);
     return out;
+}
+
+// How the bytes after the mark are cut into code units.
+struct Units {
+    std::size_t width = 1;
+    bool bigEndian = false;
+
+    unsigned at(std::string_view bytes, std::size_t i) const {
+        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+        if (width == 1) return b(i);
+        return bigEndian ? (b(i) << 8) | b(i + 1) : b(i) | (b(i + 1) << 8);
+    }
+};
+
+// The raw lines, cut at CR LF, lone CR and lone LF code units.
+std::vector<std::string_view> rawLines(std::string_view bytes, Units units) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (; i + units.width <= bytes.size(); i += units.width) {
+        const unsigned unit = units.at(bytes, i);
+        if (unit != '\r' && unit != '\n') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        const std::size_t next = i + units.width;
+        if (unit == '\r' && next + units.width <= bytes.size() && units.at(bytes, next) == '\n')
+            i = next;
+        start = i + units.width;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
 }
 
 }  // namespace
@@ -50,9 +101,10 @@ std::string systemCodeset() {
     return codeset && codeset[0] ? codeset : "ANSI_X3.4-1968";
 }
 
-DecodedText decodeText(std::string_view bytes, const std::string& codeset) {
-    DecodedText decoded;
+DecodedLines decodeLines(std::string_view bytes, const std::string& codeset) {
+    DecodedLines decoded;
     const char* from = codeset.c_str();
+    Units units;
     if (bytes.starts_with(kUtf8Mark)) {
         decoded.encoding = TextEncoding::Utf8WithMark;
         bytes.remove_prefix(kUtf8Mark.size());
@@ -61,57 +113,58 @@ DecodedText decodeText(std::string_view bytes, const std::string& codeset) {
         decoded.encoding = TextEncoding::Utf16LE;
         bytes.remove_prefix(kUtf16LEMark.size());
         from = "UTF-16LE";
+        units.width = 2;
     } else if (bytes.starts_with(kUtf16BEMark)) {
         decoded.encoding = TextEncoding::Utf16BE;
         bytes.remove_prefix(kUtf16BEMark.size());
         from = "UTF-16BE";
+        units = {2, true};
     }
-    std::size_t stoppedAt = 0;
-    decoded.utf8 = convert(bytes, from, "UTF-8", stoppedAt);
-    if (stoppedAt != std::string_view::npos)
-        decoded.problem = "bytes that are not valid " + std::string(from) + " text from byte " +
-                          std::to_string(stoppedAt) + " on";
+    Converter converter(from, "UTF-8");
+    for (const std::string_view raw : rawLines(bytes, units)) {
+        TextLine line{std::string(raw), {}, true};
+        if (!converter.convert(raw, line.utf8)) {
+            line.utf8 = latin1ToUtf8(raw);
+            line.decoded = false;
+        }
+        decoded.lines.push_back(std::move(line));
+    }
     return decoded;
 }
 
+std::string byteOrderMark(TextEncoding encoding, const std::string& codeset) {
+    switch (encoding) {
+        case TextEncoding::System:
+            return isUtf8(codeset) ? std::string(kUtf8Mark) : std::string();
+        case TextEncoding::Utf8WithMark:
+            return std::string(kUtf8Mark);
+        case TextEncoding::Utf16LE:
+            return std::string(kUtf16LEMark);
+        case TextEncoding::Utf16BE:
+            return std::string(kUtf16BEMark);
+    }
+    return {};
+}
+
 std::string encodeText(std::string_view utf8, TextEncoding encoding, const std::string& codeset) {
-    std::string mark;
     const char* to = codeset.c_str();
     switch (encoding) {
         case TextEncoding::System:
-            if (isUtf8(codeset)) mark = kUtf8Mark;
             break;
         case TextEncoding::Utf8WithMark:
-            mark = kUtf8Mark;
             to = "UTF-8";
             break;
         case TextEncoding::Utf16LE:
-            mark = kUtf16LEMark;
             to = "UTF-16LE";
             break;
         case TextEncoding::Utf16BE:
-            mark = kUtf16BEMark;
             to = "UTF-16BE";
             break;
     }
-    std::size_t stoppedAt = 0;
-    std::string body = convert(utf8, "UTF-8", to, stoppedAt);
-    if (stoppedAt != std::string_view::npos)
+    std::string body;
+    if (!Converter("UTF-8", to).convert(utf8, body))
         throw std::runtime_error(std::string("the text cannot be written in ") + to);
-    return mark + body;
-}
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
+    return body;
 }
 
 }  // namespace engine

@@ -17,23 +17,33 @@ enum class TextEncoding {
     Utf16BE,       // FE FF
 };
 
-struct DecodedText {
+// One line of a text, as the file holds it and as the game shows it.
+struct TextLine {
+    std::string raw;  // its bytes, without the line end
+    // A line that does not decode is read as ISO-8859-1, which every byte is: it still counts
+    // as a line, and `raw` keeps it as it was.
     std::string utf8;
+    bool decoded = true;
+
+    bool operator==(const TextLine&) const = default;
+};
+
+struct DecodedLines {
+    std::vector<TextLine> lines;
     TextEncoding encoding = TextEncoding::System;
-    // Empty when every byte decoded; otherwise what went wrong, and `utf8` holds the text
-    // before the first byte that could not be read.
-    std::string problem;
 };
 
 // The locale's codeset, as nl_langinfo reports it once the program has set its locale.
 std::string systemCodeset();
 
-DecodedText decodeText(std::string_view bytes, const std::string& systemCodeset);
-// Throws std::runtime_error when the text cannot be written in that encoding.
+// The text cut into lines at CR LF, lone CR and lone LF (a line end at the very end adds no
+// empty line), each decoded on its own, so one bad byte spoils only its own line.
+DecodedLines decodeLines(std::string_view bytes, const std::string& systemCodeset);
+
+// The mark a text in `encoding` begins with; none for the system's codeset unless it is UTF-8.
+std::string byteOrderMark(TextEncoding encoding, const std::string& systemCodeset);
+// Text without the mark. Throws std::runtime_error when it cannot be written in that encoding.
 std::string encodeText(std::string_view utf8, TextEncoding encoding,
                        const std::string& systemCodeset);
-
-// Lines cut at CR LF, lone CR and lone LF; a line end at the very end adds no empty line.
-std::vector<std::string> splitLines(std::string_view text);
 
 }  // namespace engine

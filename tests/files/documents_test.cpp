@@ -42,23 +42,32 @@ TEST(DocumentsFolder, FollowsTheDesktopsUserDirsOrFallsBackToDocuments) {
 
 TEST(DocumentsFolder, ReadsUserDirsFromTheConfigHomeWhenSet) {
     const fs::path config = fs::temp_directory_path() / ("tubrix-cfg-" + std::to_string(getpid()));
-    fs::create_directories(config);
+    const fs::path home = config / "joueur";
+    fs::create_directories(home);
     std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n";
     const std::string configText = config.string();
-    const std::map<std::string, const char*> env{{"HOME", "/home/joueur"},
+    const std::string homeText = home.string();
+    const std::map<std::string, const char*> env{{"HOME", homeText.c_str()},
                                                  {"XDG_CONFIG_HOME", configText.c_str()}};
     const auto found = engine::documentsFolder([&](const char* name) -> const char* {
         const auto it = env.find(name);
         return it == env.end() ? nullptr : it->second;
     });
-    EXPECT_EQ(found, fs::path("/home/joueur/Papiers"));
+    EXPECT_EQ(found, home / "Papiers");
     fs::remove_all(config);
 }
 
-TEST(DocumentsFolder, IsNoneWithoutAHome) {
-    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
-        EXPECT_FALSE(engine::documentsFolder([&](const char*) { return home; }));
+// A relative home would put the results wherever the game was started from; a missing one
+// would be created (by root, anywhere) on the first save.
+TEST(DocumentsFolder, IsNoneWithoutAnAbsoluteHomeThatExists) {
+    const std::string missing = "/nonexistent-tubrix-" + std::to_string(getpid());
+    for (const char* home : {static_cast<const char*>(nullptr), "", "joueur", "./joueur",
+                             missing.c_str()}) {
+        EXPECT_FALSE(engine::documentsFolder([&](const char* name) {
+            return std::string(name) == "HOME" ? home : nullptr;
+        })) << (home ? home : "(unset)");
     }
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 }  // namespace

@@ -11,9 +11,15 @@ using engine::TextEncoding;
 using Lines = std::vector<std::string>;
 const std::string kAscii = "ANSI_X3.4-1968";
 
-TEST(SplitLines, CutsAtEveryKindOfLineEndWithoutATrailingEmptyLine) {
+std::vector<std::string> texts(const engine::DecodedLines& d) {
+    std::vector<std::string> out;
+    for (const engine::TextLine& line : d.lines) out.push_back(line.utf8);
+    return out;
+}
+
+TEST(DecodeLines, CutsAtEveryKindOfLineEndWithoutATrailingEmptyLine) {
     struct Cas {
-        const char* text;
+        std::string bytes;
         Lines lines;
     };
     const Cas cas[] = {
@@ -25,66 +31,92 @@ TEST(SplitLines, CutsAtEveryKindOfLineEndWithoutATrailingEmptyLine) {
         {"12\r\r\n30", {"12", "", "30"}},
         {"", {}},
         {"\r\n", {""}},
+        // In UTF-16 a line end is a whole unit: the 0A inside U+010A is no line end.
+        {std::string("\xFF\xFE"
+                     "1\0\r\0\n\0\x0A\x01\r\0",
+                     10),
+         {"1", "\xC4\x8A"}},
+        {std::string("\xFE\xFF\0"
+                     "1\0\n\0"
+                     "2",
+                     8),
+         {"1", "2"}},
     };
-    for (const Cas& c : cas) EXPECT_EQ(engine::splitLines(c.text), c.lines) << c.text;
+    for (const Cas& c : cas)
+        EXPECT_EQ(texts(engine::decodeLines(c.bytes, kAscii)), c.lines) << c.bytes;
 }
 
-TEST(DecodeText, AMarkSelectsItsEncodingAndIsSkipped) {
+TEST(DecodeLines, AMarkSelectsItsEncodingAndIsSkipped) {
     struct Cas {
         std::string bytes;
         TextEncoding encoding;
-        std::string text;
+        Lines lines;
     };
     const Cas cas[] = {
-        {"12\r\n", TextEncoding::System, "12\r\n"},
+        {"12\r\n", TextEncoding::System, {"12"}},
         {"\xEF\xBB\xBF"
          "12\r\n",
-         TextEncoding::Utf8WithMark, "12\r\n"},
+         TextEncoding::Utf8WithMark,
+         {"12"}},
         {std::string("\xFF\xFE"
                      "1\0"
                      "2\0",
                      6),
-         TextEncoding::Utf16LE, "12"},
+         TextEncoding::Utf16LE,
+         {"12"}},
         {std::string("\xFE\xFF\0"
                      "1\0"
                      "2",
                      6),
-         TextEncoding::Utf16BE, "12"},
+         TextEncoding::Utf16BE,
+         {"12"}},
         {"\xEF\xBB\xBF"
          "caf\xC3\xA9",
-         TextEncoding::Utf8WithMark, "caf\xC3\xA9"},
+         TextEncoding::Utf8WithMark,
+         {"caf\xC3\xA9"}},
     };
     for (const Cas& c : cas) {
-        const engine::DecodedText d = engine::decodeText(c.bytes, kAscii);
+        const engine::DecodedLines d = engine::decodeLines(c.bytes, kAscii);
         EXPECT_EQ(d.encoding, c.encoding);
-        EXPECT_EQ(d.utf8, c.text);
-        EXPECT_TRUE(d.problem.empty()) << d.problem;
+        EXPECT_EQ(texts(d), c.lines);
     }
+    EXPECT_EQ(texts(engine::decodeLines("caf\xE9", "ISO-8859-1")), Lines{"caf\xC3\xA9"});
 }
 
-TEST(DecodeText, StopsAtBytesTheEncodingCannotHoldAndSaysWhere) {
+// One bad byte used to end the text there: the lines after it were lost, and the damaged line
+// read as the number before the byte.
+TEST(DecodeLines, ALineThatDoesNotDecodeIsKeptAsItsBytesAndSpoilsNoOther) {
     struct Cas {
         std::string bytes;
-        std::string codeset, kept;
+        std::string codeset;
+        std::vector<engine::TextLine> lines;
     };
     const Cas cas[] = {
-        {"12\r\n\xE9t\xE9", kAscii, "12\r\n"},  // Latin-1 bytes in ASCII
-        {"12\r\n\xFF\xFF", "UTF-8", "12\r\n"},  // not UTF-8
+        {"12\r\n3\xFF"
+         "4\r\n56\r\n",
+         "UTF-8",
+         {{"12", "12", true},
+          {"3\xFF"
+           "4",
+           "3\xC3\xBF"
+           "4",
+           false},
+          {"56", "56", true}}},
+        {"12\n\xE9t\xE9\n30",
+         kAscii,
+         {{"12", "12", true}, {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9", false}, {"30", "30", true}}},
         {std::string("\xFF\xFE"
-                     "1\0"
+                     "1\0\n\0"
                      "2",
-                     5),
-         kAscii, "1"},  // half a UTF-16 unit
+                     7),
+         kAscii,
+         {{std::string("1\0", 2), "1", true}, {"2", "2", false}}},  // half a unit at the end
     };
-    for (const Cas& c : cas) {
-        const engine::DecodedText d = engine::decodeText(c.bytes, c.codeset);
-        EXPECT_EQ(d.utf8, c.kept);
-        EXPECT_FALSE(d.problem.empty());
-    }
-    EXPECT_EQ(engine::decodeText("caf\xE9", "ISO-8859-1").utf8, "caf\xC3\xA9");
+    for (const Cas& c : cas)
+        EXPECT_EQ(engine::decodeLines(c.bytes, c.codeset).lines, c.lines) << c.bytes;
 }
 
-TEST(EncodeText, WritesTheMarkOfItsEncodingAndTheSystemsOnlyForUtf8) {
+TEST(EncodeText, TheMarkIsThatOfTheEncodingAndTheSystemsOnlyForUtf8) {
     struct Cas {
         TextEncoding encoding;
         std::string codeset, bytes;
@@ -106,7 +138,10 @@ TEST(EncodeText, WritesTheMarkOfItsEncodingAndTheSystemsOnlyForUtf8) {
                      "7\0\r\0\n",
                      8)},
     };
-    for (const Cas& c : cas) EXPECT_EQ(engine::encodeText("7\r\n", c.encoding, c.codeset), c.bytes);
+    for (const Cas& c : cas)
+        EXPECT_EQ(engine::byteOrderMark(c.encoding, c.codeset) +
+                      engine::encodeText("7\r\n", c.encoding, c.codeset),
+                  c.bytes);
     EXPECT_THROW(engine::encodeText("caf\xC3\xA9", TextEncoding::System, kAscii),
                  std::runtime_error);
 }

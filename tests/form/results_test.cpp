@@ -31,6 +31,13 @@ class Resultats : public FormeMontree {
         form.aniPrincipale->start();
         return form.lMessage->text();
     }
+    // The won tick on another form.
+    static void gagner(TfPrincipale& f, int n, int rebonds) {
+        f.jeu = ejGagne;
+        f.numNiveau = n;
+        f.nbRebond = rebonds;
+        f.aniPrincipale->start();
+    }
     // A form started on a results file holding `octets`.
     std::unique_ptr<TfPrincipale> relancer(const std::string& octets) {
         std::ofstream(fichier(), std::ios::binary) << octets;
@@ -133,17 +140,18 @@ TEST_F(Resultats, TheTopRowTakesHalfThePanelAboveTheBackStrip) {
     EXPECT_EQ(form.layBoutonsHaut->height(), 130.0f);
 }
 
-TEST_F(Resultats, AFileThatCannotBeReadIsToldAboutAndKeptAsideBeforeItIsReplaced) {
-    auto f = relancer("4\r\n6\r\n\xE9t\xE9\r\n");
-    EXPECT_EQ(*f->Statistiques, (Entrees{"4", "6"})) << "what could be read";
+// Decoding used to stop at the first bad byte: the damaged line read as another number, and
+// the lines after it were dropped from the list and then from the file.
+TEST_F(Resultats, ALineThatDoesNotDecodeStillCountsAndIsWrittenBackAsItWas) {
+    auto f = relancer("4\r\n6\r\n\xE9t\xE9\r\n9\r\n");
+    EXPECT_EQ(*f->Statistiques, (Entrees{"4", "6", "\xC3\xA9t\xC3\xA9", "9"}));
     ASSERT_EQ(avertissements.size(), 1u);
-    EXPECT_NE(avertissements[0].find("tubrix.txt"), std::string::npos);
-    f->jeu = ejGagne;
-    f->numNiveau = 3;
-    f->nbRebond = 2;
-    f->aniPrincipale->start();
-    EXPECT_EQ(contenu(fichier()), "4\r\n6\r\n2\r\n");
-    EXPECT_EQ(contenu(fichier().string() + ".illisible"), "4\r\n6\r\n\xE9t\xE9\r\n");
+    EXPECT_NE(avertissements[0].find("illisible"), std::string::npos) << avertissements[0];
+    f->actSelectionnerNiveauExecute();
+    EXPECT_TRUE(f->btnNiveau[4]->enabled()) << "four lines, five levels";
+    gagner(*f, 5, 2);
+    EXPECT_EQ(contenu(fichier()), "4\r\n6\r\n\xE9t\xE9\r\n9\r\n2\r\n");
+    EXPECT_FALSE(fs::exists(fichier().string() + ".illisible")) << "nothing was lost to keep";
 }
 
 TEST_F(Resultats, AFolderInPlaceOfTheFileIsToldAboutAndTheGameGoesOn) {
@@ -157,7 +165,7 @@ TEST_F(Resultats, AFolderInPlaceOfTheFileIsToldAboutAndTheGameGoesOn) {
     f->aniPrincipale->start();
     EXPECT_EQ(*f->Statistiques, Entrees{"3"}) << "the list keeps the change";
     EXPECT_TRUE(fs::is_directory(fichier() / "x")) << "nothing of it is lost";
-    EXPECT_GE(avertissements.size(), 2u);
+    EXPECT_EQ(avertissements.size(), 1u) << "told once, at start";
 }
 
 TEST_F(Resultats, WithoutAnyHomeTheResultsStayInMemoryAndThePlayerIsToldOnce) {
