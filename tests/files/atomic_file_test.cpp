@@ -1,15 +1,26 @@
 #include "engine/files/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "files_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tubrix_test::temporaires;
 
 std::string contenu(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
@@ -50,6 +61,93 @@ TEST_F(Remplacement, AFailureNamesTheFileAndLeavesTheOldOneAsItWas) {
     fs::create_directories(dossierALaPlace / "inside");
     EXPECT_THROW(engine::replaceFileAtomically(dossierALaPlace, "7\r\n"), engine::FileError);
     EXPECT_TRUE(fs::is_directory(dossierALaPlace / "inside"));
+}
+
+// Saving into a synced folder through a link used to turn the link into a plain file.
+TEST_F(Remplacement, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
+    fs::create_directories(dossier / "sync");
+    const fs::path vrai = dossier / "sync" / "scores.txt";
+    std::ofstream(vrai) << "12\r\n";
+    fs::create_symlink(vrai, dossier / "tubrix.txt");
+    engine::replaceFileAtomically(dossier / "tubrix.txt", "9\r\n");
+    EXPECT_TRUE(fs::is_symlink(dossier / "tubrix.txt"));
+    EXPECT_EQ(contenu(vrai), "9\r\n");
+}
+
+TEST_F(Remplacement, AnExistingFileKeepsItsModeAndANewOneFollowsTheUmask) {
+    const fs::path partage = dossier / "partage.txt";
+    std::ofstream(partage) << "1\r\n";
+    fs::permissions(partage, fs::perms(0640));
+    engine::replaceFileAtomically(partage, "2\r\n");
+    EXPECT_EQ(tubrix_test::permissions(partage), 0640u);
+
+    const mode_t ancien = ::umask(022);
+    engine::replaceFileAtomically(dossier / "neuf.txt", "3\r\n");
+    ::umask(ancien);
+    EXPECT_EQ(tubrix_test::permissions(dossier / "neuf.txt"), 0644u);
+}
+
+TEST_F(Remplacement, ALinkToNothingOrToSomethingThatIsNoFileIsLeftAlone) {
+    const fs::path mort = dossier / "mort.txt";
+    fs::create_symlink(dossier / "ailleurs" / "scores.txt", mort);
+    try {
+        engine::replaceFileAtomically(mort, "7\r\n");
+        ADD_FAILURE() << "wrote through a dangling link";
+    } catch (const engine::FileError& e) {
+        EXPECT_EQ(e.problem(), engine::FileProblem::DanglingLink);
+    }
+    EXPECT_FALSE(fs::exists(dossier / "ailleurs"));
+    EXPECT_TRUE(fs::is_symlink(mort));
+
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0);
+    fs::create_symlink(dossier / "tube", dossier / "vers-tube.txt");
+    try {
+        engine::replaceFileAtomically(dossier / "vers-tube.txt", "7\r\n");
+        ADD_FAILURE() << "replaced a FIFO";
+    } catch (const engine::FileError& e) {
+        EXPECT_EQ(e.problem(), engine::FileProblem::NotRegular);
+    }
+    EXPECT_TRUE(fs::is_fifo(dossier / "tube"));
+}
+
+void vieillir(const fs::path& f) {
+    fs::last_write_time(f, fs::last_write_time(f) - std::chrono::minutes(5));
+}
+
+// A save killed between creating its temporary file and the rename leaves that file behind;
+// each start clears what earlier kills left.
+TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
+    const fs::path f = dossier / "tubrix.txt";
+    std::vector<fs::path> laisses;
+    for (int essai = 0; essai < 50 && laisses.empty(); ++essai) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            const std::string gros(8 << 20, '7');
+            for (;;) engine::replaceFileAtomically(f, gros);
+        }
+        while (temporaires(dossier).empty()) std::this_thread::yield();
+        ::kill(enfant, SIGKILL);
+        ::waitpid(enfant, nullptr, 0);
+        laisses = temporaires(dossier);
+    }
+    ASSERT_FALSE(laisses.empty()) << "no kill landed mid-save";
+    for (const fs::path& t : laisses) vieillir(t);
+
+    // Beside them: one too young to judge, and one an ongoing save holds.
+    const fs::path jeune = dossier / "tubrix.txt.Jeune1";
+    const fs::path tenu = dossier / "tubrix.txt.Tenu22";
+    std::ofstream(jeune) << "x";
+    std::ofstream(tenu) << "x";
+    vieillir(tenu);
+    const int verrou = ::open(tenu.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+
+    engine::removeStaleTemporaries(f, std::chrono::minutes(1));
+    ::close(verrou);
+    std::vector<fs::path> restes = temporaires(dossier);
+    std::sort(restes.begin(), restes.end());
+    EXPECT_EQ(restes, (std::vector<fs::path>{jeune, tenu}));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST(DocumentsFolder, ReadsUserDirsFromTheConfigHomeWhenSet) {
 // would be created (by root, anywhere) on the first save.
 TEST(DocumentsFolder, IsNoneWithoutAnAbsoluteHomeThatExists) {
     const std::string missing = "/nonexistent-tubrix-" + std::to_string(getpid());
-    for (const char* home : {static_cast<const char*>(nullptr), "", "joueur", "./joueur",
-                             missing.c_str()}) {
+    for (const char* home :
+         {static_cast<const char*>(nullptr), "", "joueur", "./joueur", missing.c_str()}) {
         EXPECT_FALSE(engine::documentsFolder([&](const char* name) {
             return std::string(name) == "HOME" ? home : nullptr;
         })) << (home ? home : "(unset)");

@@ -1,0 +1,169 @@
+// What sits at the results file's name cannot hang the game, flood its memory, lose the
+// player's results or make a save write where it should not; the player is told, in the game.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/files/atomic_file.h"
+#include "files/files_fixture.h"
+#include "form_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tubrix_test::contenu;
+using tubrix_test::ecrireFichier;
+using tubrix_test::FormeMontree;
+using tubrix_test::temporaires;
+
+class FichierHostile : public FormeMontree {
+  protected:
+    fs::path dossier() const { return documents.chemin(); }
+    fs::path fichier() const { return dossier() / "tubrix.txt"; }
+    // The next start of the game, on what the folder now holds.
+    std::unique_ptr<TfPrincipale> demarrer() {
+        avertissements.clear();
+        return std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                              options());
+    }
+    static void gagner(TfPrincipale& f, int n, int rebonds) {
+        f.jeu = ejGagne;
+        f.numNiveau = n;
+        f.nbRebond = rebonds;
+        f.aniPrincipale->start();
+    }
+    bool averti(const std::string& mot) const {
+        for (const std::string& a : avertissements)
+            if (a.find(mot) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// Over a megabyte of "7" lines: read up to the limit, told, and copied aside whole before the
+// first rewrite, even with a link planted at the copy's usual name.
+TEST_F(FichierHostile, ALargeFileIsReadUpToTheLimitAndKeptWholeBesideAPlantedLink) {
+    std::string gros;
+    while (gros.size() <= (1u << 20)) gros += "7\r\n";
+    ecrireFichier(fichier(), gros);
+    ecrireFichier(dossier() / ".profile", "export PATH");
+    fs::create_symlink(dossier() / ".profile", dossier() / "tubrix.txt.illisible");
+    auto f = demarrer();
+    EXPECT_EQ(f->Statistiques->size(), (1u << 20) / 3) << "the whole lines of the first MiB";
+    EXPECT_TRUE(averti("1 Mio"));
+    gagner(*f, 1, 2);
+    EXPECT_EQ(contenu(dossier() / ".profile"), "export PATH");
+    EXPECT_EQ(contenu(dossier() / "tubrix.txt.illisible.2"), gros);
+    EXPECT_TRUE(contenu(fichier()).starts_with("2\r\n7\r\n"));
+    EXPECT_TRUE(averti("tubrix.txt.illisible.2"));
+}
+
+TEST_F(FichierHostile, AFifoOrAnEndlessDeviceIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(fichier().c_str(), 0600), 0);
+    auto f = demarrer();  // used to wait forever for a writer
+    EXPECT_TRUE(f->Statistiques->empty());
+    EXPECT_TRUE(averti("pas un fichier ordinaire"));
+    gagner(*f, 1, 3);
+    EXPECT_EQ(*f->Statistiques, std::vector<std::string>{"3"}) << "kept in memory";
+    EXPECT_TRUE(fs::is_fifo(fichier()));
+    f.reset();
+
+    fs::remove(fichier());
+    fs::create_symlink("/dev/zero", fichier());
+    f = demarrer();  // used to grow until out of memory
+    EXPECT_TRUE(f->Statistiques->empty());
+    gagner(*f, 1, 3);
+    EXPECT_TRUE(fs::is_symlink(fichier()));
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+// A file that fails part-way (the process's own memory stands for a failing disk) used to end
+// the game with a raw error; it now starts, tells, and never replaces what it could not copy.
+TEST_F(FichierHostile, AReadErrorStartsTheGameAndTheFileIsNotReplaced) {
+    fs::create_symlink("/proc/self/mem", fichier());
+    auto f = demarrer();
+    EXPECT_TRUE(f->Statistiques->empty());
+    EXPECT_TRUE(averti("n'a pas pu être lu en entier (erreur du disque)"));
+    gagner(*f, 1, 3);
+    EXPECT_TRUE(fs::is_symlink(fichier()));
+    EXPECT_TRUE(averti("n'a pas pu être copié à côté"));
+    EXPECT_FALSE(fs::exists(dossier() / "tubrix.txt.illisible"));
+}
+
+TEST_F(FichierHostile, ALinkedFileStaysALinkAndKeepsItsMode) {
+    fs::create_directories(dossier() / "sync");
+    const fs::path vrai = dossier() / "sync" / "scores.txt";
+    ecrireFichier(vrai, "12\n30\n");
+    fs::permissions(vrai, fs::perms(0640));
+    fs::create_symlink(vrai, fichier());
+    auto f = demarrer();
+    gagner(*f, 2, 20);
+    EXPECT_TRUE(fs::is_symlink(fichier()));
+    EXPECT_EQ(contenu(vrai), "12\r\n20\r\n");
+    EXPECT_EQ(tubrix_test::permissions(vrai), 0640u);
+
+    fs::remove(vrai);
+    f = demarrer();
+    EXPECT_TRUE(averti("lien vers un fichier qui n'existe pas"));
+    gagner(*f, 1, 4);
+    EXPECT_FALSE(fs::exists(vrai)) << "nothing written through a link to nothing";
+    EXPECT_EQ(avertissements.size(), 1u) << "told once";
+}
+
+TEST_F(FichierHostile, TheNextStartRemovesWhatAKilledSaveLeft) {
+    std::vector<fs::path> laisses;
+    for (int essai = 0; essai < 50 && laisses.empty(); ++essai) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            const std::string gros(8 << 20, '7');
+            for (;;) engine::replaceFileAtomically(fichier(), gros);
+        }
+        while (temporaires(dossier()).empty()) std::this_thread::yield();
+        ::kill(enfant, SIGKILL);
+        ::waitpid(enfant, nullptr, 0);
+        laisses = temporaires(dossier());
+    }
+    ASSERT_FALSE(laisses.empty()) << "no kill landed between the create and the rename";
+    // The next start, some minutes later.
+    for (const fs::path& t : laisses)
+        fs::last_write_time(t, fs::last_write_time(t) - std::chrono::minutes(5));
+    auto f = demarrer();
+    EXPECT_TRUE(temporaires(dossier()).empty());
+}
+
+TEST_F(FichierHostile, TheWarningShowsInABannerThatOkDismissesAndTheNextFollows) {
+    ASSERT_EQ(::mkfifo(fichier().c_str(), 0600), 0);
+    ecrireFichier(dossier() / "sans-importance", "");
+    auto f = demarrer();
+    f->vue.setSize(640, 360);
+    BandeauAvertissements& b = *f->bandeau;
+    ASSERT_TRUE(b.panneau().visibleInTree());
+    EXPECT_EQ(b.texte().text(), avertissements.at(0));
+    b.montrer("Un second avis.");
+    b.ok().click();
+    EXPECT_EQ(b.texte().text(), "Un second avis.");
+    b.ok().click();
+    EXPECT_FALSE(b.panneau().visibleInTree());
+}
+
+// The banner lies above the message panel at any size, so its buttons stay reachable.
+TEST_F(FichierHostile, TheBannerNeverCoversTheMessagePanel) {
+    form.bandeau->montrer("Avis");
+    for (const auto& [l, h] : {std::pair{640, 360}, {800, 500}, {1920, 1080}}) {
+        form.vue.setSize(static_cast<float>(l), static_cast<float>(h));
+        form.layMessage->setVisible(true);
+        const engine::RectF bandeau = form.bandeau->panneau().absoluteRect();
+        const engine::RectF panneau = form.panneauMessage->absoluteRect();
+        EXPECT_LE(bandeau.y + bandeau.height, panneau.y) << l << " x " << h;
+        EXPECT_GT(bandeau.width, 0) << l << " x " << h;
+    }
+}
+
+}  // namespace
