@@ -99,8 +99,14 @@ void TfPrincipale::ObstacleRender(engine::Node& sender, engine::RenderContext&) 
     directionBalle = Balle->position() - sender.position();
     if (sender.tag == etRaquette) {
         aniCouleurContact->start();
-        rebondEnCours_ = jeu == ejJeu;
+        rebondEnCours_ = rebondCompte();
     }
+}
+
+// A contact counts while the level's result is still to be stored: in play, and in the frame
+// of the step that reached the finish, before the won tick stores it.
+bool TfPrincipale::rebondCompte() const {
+    return jeu == ejJeu || (jeu == ejGagne && !gagne);
 }
 
 void TfPrincipale::BonusRender(engine::Node& sender, engine::RenderContext&) {
@@ -130,8 +136,8 @@ void TfPrincipale::BonusRender(engine::Node& sender, engine::RenderContext&) {
     sender.setVisible(false);
 }
 
-// A bounce counts when its flash has faded without a new contact; only flashes started in
-// play count, so a touch under a message adds nothing to the next level.
+// A bounce counts when its flash has faded without a new contact; only flashes started while
+// the bounce can count do, so a touch under a message adds nothing to the next level.
 void TfPrincipale::aniCouleurContactFinish() {
     if (!std::exchange(rebondEnCours_, false)) return;
     nbRebond = nbRebond + 1;

@@ -249,6 +249,7 @@ class TfPrincipale {
     engine::Vec3 TailleObjet(const engine::Node* objet) const;
     bool toucheBalle(const engine::Node& objet) const;
     void terminerRebondEnCours();
+    bool rebondCompte() const;
     void remettreRebonds();
     void ombreSousBalle();
     void ChargerResultats();

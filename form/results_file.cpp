@@ -63,10 +63,16 @@ Lecture lireFichier(const std::filesystem::path& fichier, const std::string& cod
 std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origine,
                    const std::string& codeset) {
     const engine::TextEncoding encodage = origine.encodage;
+    const bool utf16 =
+        encodage == engine::TextEncoding::Utf16LE || encodage == engine::TextEncoding::Utf16BE;
+    const std::size_t largeur = utf16 ? 2 : 1;
     const std::string finDeLigne = engine::encodeText("\r\n", encodage, codeset);
     std::string octets = engine::byteOrderMark(encodage, codeset);
     for (std::size_t i = 0; i < entrees.size(); ++i) {
-        const bool inchangee = i < origine.lignes.size() && origine.lignes[i].utf8 == entrees[i];
+        // A UTF-16 line cut to an odd number of bytes cannot go back as it was: its bytes would
+        // shift every line end after it. It is written from its text instead.
+        const bool inchangee = i < origine.lignes.size() && origine.lignes[i].utf8 == entrees[i] &&
+                               origine.lignes[i].raw.size() % largeur == 0;
         octets +=
             inchangee ? origine.lignes[i].raw : engine::encodeText(entrees[i], encodage, codeset);
         octets += finDeLigne;

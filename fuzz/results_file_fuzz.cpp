@@ -1,25 +1,51 @@
 // Any bytes as a results file, in each code page the system may have: reading never fails
-// outright, and what was read writes back and reads again to the same entries.
+// outright, and what was read writes back and reads again to the same entries, in memory and
+// through a real file in a folder of the fuzzer's own.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/files/atomic_file.h"
 #include "form/results_file.h"
+
+namespace {
+
+const std::filesystem::path& dossier() {
+    static const std::filesystem::path d = [] {
+        std::string modele = (std::filesystem::temp_directory_path() / "tubrix-fuzz-XXXXXX");
+        if (!::mkdtemp(modele.data())) std::abort();
+        return std::filesystem::path(modele);
+    }();
+    return d;
+}
+
+void verifier(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::filesystem::path fichier = dossier() / "tubrix.txt";
     for (const char* codeset : {"ANSI_X3.4-1968", "UTF-8", "ISO-8859-1"}) {
         const resultats::Lecture lecture = resultats::lire(bytes, codeset);
-        for (const std::string& entree : lecture.entrees) (void)resultats::commeNombre(entree);
-        std::string ecrit;
-        try {
-            ecrit = resultats::ecrire(lecture.entrees, lecture.encodage, codeset);
-        } catch (const std::runtime_error&) {
-            continue;  // text this encoding cannot hold: the game reports it and keeps the list
-        }
-        const resultats::Lecture relue = resultats::lire(ecrit, codeset);
-        if (relue.entrees != lecture.entrees || !relue.probleme.empty()) __builtin_trap();
+        const std::vector<std::string> entrees = lecture.entrees();
+        for (const std::string& entree : entrees) (void)resultats::commeNombre(entree);
+        const std::string ecrit = resultats::ecrire(entrees, lecture, codeset);
+        verifier(resultats::lire(ecrit, codeset).entrees() == entrees);
+
+        // The same through the file the game reads and replaces.
+        std::ofstream(fichier, std::ios::binary | std::ios::trunc) << bytes;
+        const resultats::Lecture lu = resultats::lireFichier(fichier, codeset);
+        verifier(lu.entrees() == entrees || bytes.size() > resultats::kTailleMax);
+        engine::replaceFileAtomically(fichier, resultats::ecrire(lu.entrees(), lu, codeset));
+        verifier(resultats::lireFichier(fichier, codeset).entrees() == lu.entrees());
     }
     return 0;
 }

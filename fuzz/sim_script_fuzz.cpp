@@ -1,9 +1,12 @@
 // Any script for tubrix-sim: every line is answered or refused with a message, and the run
 // goes on. Lines that would write files (screenshot) are left out, and time is bounded so a
 // long "wait" is not mistaken for a hang.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,6 +28,18 @@ bool gardee(const std::string& ligne) {
     return true;
 }
 
+// A folder of the fuzzer's own, emptied before each input so no run sees another's results.
+const std::filesystem::path& documentsVides() {
+    static const std::filesystem::path d = [] {
+        std::string modele = std::filesystem::temp_directory_path() / "tubrix-fuzz-XXXXXX";
+        if (!::mkdtemp(modele.data())) std::abort();
+        return std::filesystem::path(modele);
+    }();
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directory(d);
+    return d;
+}
+
 const ImagesFormulaire& images() {
     static const ImagesFormulaire loaded = ImagesFormulaire::charger(TUBRIX_ASSET_DIR);
     return loaded;
@@ -33,7 +48,7 @@ const ImagesFormulaire& images() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Simulateur sim(images(), OptionsSimulateur{"/nonexistent/tubrix-fuzz", 640, 360});
+    Simulateur sim(images(), OptionsSimulateur{documentsVides(), 640, 360});
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream answers;
     int numero = 0;

@@ -16,6 +16,7 @@
 #include "engine/ui/fixed_advance_text_measurer.h"
 #include "engine/ui/label.h"
 #include "form/principale.h"
+#include "support/temp_folder.h"
 #include "tools/autoplay/autoplay.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -79,8 +80,9 @@ class SlowRenderer final : public engine::Renderer {
     int costMs_;
 };
 
-std::unique_ptr<TfPrincipale> formeMontree(std::vector<std::string>& avertissements) {
-    OptionsFormulaire options = OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test");
+std::unique_ptr<TfPrincipale> formeMontree(const tubrix_test::DossierTemporaire& documents,
+                                           std::vector<std::string>& avertissements) {
+    OptionsFormulaire options = OptionsFormulaire::avecDocuments(documents.chemin());
     options.avertir = [&avertissements](const std::string& m) { avertissements.push_back(m); };
     auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
                                             std::move(options));
@@ -101,9 +103,9 @@ double tempsDuTick(long n) {
 }
 
 // Level 7 played by the bot in tubrix-sim, tick after tick, up to the tick that wins it.
-std::pair<long, std::string> partieDuSimulateur() {
+std::pair<long, std::string> partieDuSimulateur(const tubrix_test::DossierTemporaire& documents) {
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
+                   OptionsSimulateur{.documents = documents.chemin()});
     lancerNiveau(sim.formulaire(), 7);
     std::ostringstream ignore;
     sim.executer("autoplay on", 1, ignore);
@@ -118,12 +120,13 @@ std::pair<long, std::string> partieDuSimulateur() {
 }
 
 TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
-    const auto [simTicks, simState] = partieDuSimulateur();
+    const tubrix_test::DossierTemporaire documents;  // both stop short of storing a result
+    const auto [simTicks, simState] = partieDuSimulateur(documents);
     ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
 
     engine::ManualClock clock;
     std::vector<std::string> avertissements;
-    auto f = formeMontree(avertissements);
+    auto f = formeMontree(documents, avertissements);
     lancerNiveau(*f, 7);
     ScriptedSurface surface(clock);
     SlowRenderer slow(clock, 40);
@@ -160,8 +163,9 @@ class Pacing : public testing::TestWithParam<PacingCase> {};
 TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay) {
     const PacingCase& c = GetParam();
     engine::ManualClock clock;
+    const tubrix_test::DossierTemporaire documents;
     std::vector<std::string> avertissements;
-    auto f = formeMontree(avertissements);
+    auto f = formeMontree(documents, avertissements);
     lancerNiveau(*f, 10);
     f->aniTransition->stop();
     ScriptedSurface surface(clock);
@@ -227,8 +231,9 @@ TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses)
 TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASecond) {
     for (const auto& [stallMs, ticksAfter] : {std::pair{500, 100}, std::pair{1500, 50}}) {
         engine::ManualClock clock;
+        const tubrix_test::DossierTemporaire documents;
         std::vector<std::string> avertissements;
-        auto f = formeMontree(avertissements);
+        auto f = formeMontree(documents, avertissements);
         ScriptedSurface surface(clock);
         engine::NullRenderer renderer;
         engine::CountingRenderer frames;
@@ -256,8 +261,9 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
 // its input between batches, so the window can be closed.
 TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
     engine::ManualClock clock;
+    const tubrix_test::DossierTemporaire documents;
     std::vector<std::string> avertissements;
-    auto f = formeMontree(avertissements);
+    auto f = formeMontree(documents, avertissements);
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
     surface.send(0.3, engine::InputEvent::Type::Quit);

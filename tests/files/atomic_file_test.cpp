@@ -20,19 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tubrix_test::contenu;
 using tubrix_test::temporaires;
 
-std::string contenu(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class Remplacement : public testing::Test {
-  protected:
-    Remplacement() { fs::create_directories(dossier); }
-    ~Remplacement() override { fs::remove_all(dossier); }
-    fs::path dossier = fs::temp_directory_path() / ("tubrix-atomic-" + std::to_string(getpid()));
-};
+using Remplacement = tubrix_test::DossierDeTest;
 
 TEST_F(Remplacement, ReplacesTheFileWholeAndLeavesNothingBeside) {
     const fs::path f = dossier / "sub" / "tubrix.txt";

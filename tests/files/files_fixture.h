@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace tubrix_test {
 
 namespace fs = std::filesystem;
@@ -43,16 +45,8 @@ inline std::vector<fs::path> temporaires(const fs::path& dossier) {
 
 class DossierDeTest : public testing::Test {
   protected:
-    DossierDeTest() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        dossier = fs::temp_directory_path() /
-                  (std::string("tubrix-") + test->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-    }
-    ~DossierDeTest() override { fs::remove_all(dossier); }
-
-    fs::path dossier;
+    DossierTemporaire temporaire;
+    const fs::path& dossier = temporaire.chemin();
 };
 
 }  // namespace tubrix_test

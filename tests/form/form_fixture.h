@@ -13,26 +13,9 @@
 
 #include "engine/anim/clock.h"
 #include "form/principale.h"
+#include "support/temp_folder.h"
 
 namespace tubrix_test {
-
-// A folder of its own for each test, standing for the player's documents folder.
-class DossierTemporaire {
-  public:
-    DossierTemporaire() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        chemin_ = std::filesystem::temp_directory_path() /
-                  (std::string("tubrix-") + test->test_suite_name() + "-" + test->name() + "-" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(chemin_);
-        std::filesystem::create_directories(chemin_);
-    }
-    ~DossierTemporaire() { std::filesystem::remove_all(chemin_); }
-    const std::filesystem::path& chemin() const { return chemin_; }
-
-  private:
-    std::filesystem::path chemin_;
-};
 
 // Create it inside a test: its folder is named after the test.
 class FormeDeTest {

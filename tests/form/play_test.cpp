@@ -181,9 +181,52 @@ TEST_F(Jeu, ABounceJustBeforeTheFinishCountsForTheLevelWon) {
     form.Balle->setPositionZ(48);
     form.jeu = ejGagne;
     form.aniPrincipale->start();  // the won tick, within the flash
+    EXPECT_EQ((*form.Statistiques)[0], "1") << "stored with the level it was made in";
     EXPECT_EQ(form.nbRebond, 0) << "reset by the won tick";
     tick(30);
     EXPECT_EQ(form.nbRebond, 0) << "not carried into the next level";
+}
+
+// The step that passes the finish line leaves its frame to be drawn before the won tick: a
+// contact in that frame is still part of the level, and used to be dropped.
+TEST_F(Jeu, AContactInTheFrameOfTheFinishStepCountsForTheLevelWon) {
+    const float fin = form.niveauJeu->FinNiveau();
+    form.dmyJoueur->setPositionZ(fin - 0.01f);
+    const float apres = fin + 0.01f;  // where this step puts the player group
+    placerBalle({0, 0, apres}, {0, 0, 1});
+    pas();
+    ASSERT_EQ(form.jeu, ejGagne);
+    peindre();  // the ball now lies 0.05 in front of the paddle
+    ASSERT_TRUE(form.aniCouleurContact->running());
+    form.aniPrincipale->start();  // the won tick
+    EXPECT_EQ((*form.Statistiques)[0], "1");
+}
+
+// Both are tested as they are drawn: the one drawn last in the frame has the last word on the
+// ball's direction, whichever it is.
+TEST_F(Jeu, WhenTheBallTouchesAnObstacleAndThePaddleInOneFrameTheOneDrawnLastDecides) {
+    const float z = form.dmyJoueur->position().z;
+    const Vec3 balle{0, 0, z + 0.05f};
+    auto& obstacle = form.zoneJeu->add<engine::ProxyObject>("obstacle");
+    obstacle.setSourceObject(form.modeleObstacle);
+    obstacle.setSize(Vec3(0.5f));
+    obstacle.setPosition(balle + Vec3(0.1f, 0, 0));
+    obstacle.tag = etAucune;
+    std::vector<const engine::Node*> ordre;
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(&obstacle), static_cast<engine::Node*>(form.raquetteJoueur)}) {
+        n->onRender = [this, &ordre](engine::Node& s, engine::RenderContext& ctx) {
+            ordre.push_back(&s);
+            form.ObstacleRender(s, ctx);
+        };
+    }
+    placerBalle(balle, {0, 0, -1});
+    peindre();
+    ASSERT_EQ(ordre.size(), 2u);
+    EXPECT_EQ(form.directionBalle, balle - ordre.back()->position());
+    EXPECT_NE(balle - ordre.front()->position(), form.directionBalle) << "a real choice";
+    EXPECT_TRUE(form.aniCouleurContact->running()) << "the paddle's contact flashes all the same";
+    form.zoneJeu->detach(obstacle);
 }
 
 TEST_F(Jeu, BonusesResizeThePaddleOrGiveALifeOnceThenVanish) {
@@ -219,7 +262,17 @@ TEST_F(Jeu, BonusesResizeThePaddleOrGiveALifeOnceThenVanish) {
 }
 
 TEST_F(Jeu, TwoEnlargementsMakeThePaddleThreeByThreeAndALostLifeKeepsIt) {
-    form.raquetteJoueur->setSize({3, 3, 0.07f});
+    for (const float x : {-1.0f, 1.0f}) {
+        auto& bonus = form.zoneJeu->add<engine::ProxyObject>("agrandir");
+        bonus.setSourceObject(form.modeleBonusAgrandir);
+        bonus.setSize(Vec3(0.2f));
+        bonus.setPosition({x, 0, 30});
+        bonus.tag = etAgrandir;
+        bonus.onRender = [this](auto& s, auto& ctx) { form.BonusRender(s, ctx); };
+        placerBalle({x + 0.1f, 0, 30}, {0, 0, 1});
+        peindre();  // taken through the contact, as in play
+    }
+    EXPECT_EQ(form.raquetteJoueur->size(), Vec3(3, 3, 0.07f));
     form.dmyJoueur->setPositionZ(20.0f);
     placerBalle({0, 0, 10}, {0, 0, -1});
     pas();

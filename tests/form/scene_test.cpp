@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "form/principale.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -12,15 +13,16 @@ namespace {
 
 class LoadedScene : public testing::Test {
   protected:
-    // A documents folder that does not exist: no results are read from the machine's.
+    // A documents folder of its own: no results are read from the machine's.
     LoadedScene()
         : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-               OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test")) {}
+               OptionsFormulaire::avecDocuments(documents.chemin())) {}
     Node& node(const char* name) {
         Node* n = form.affichage3D.scene().findByName(name);
         if (!n) throw std::runtime_error(std::string("no node ") + name);
         return *n;
     }
+    tubrix_test::DossierTemporaire documents;
     TfPrincipale form;
 };
 

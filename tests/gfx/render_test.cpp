@@ -9,6 +9,7 @@
 #include "engine/gfx/gl_renderer.h"
 #include "engine/platform/window.h"
 #include "form/principale.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ class RenderedScene : public testing::Test {
         window_.reset();
     }
     void SetUp() override {
-        form_ = std::make_unique<TfPrincipale>(
-            ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-            OptionsFormulaire::avecDocuments("/nonexistent/tubrix-test"));
+        form_ =
+            std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                           OptionsFormulaire::avecDocuments(documents.chemin()));
         form_->affichage3D.setSize(640, 360);
     }
 
@@ -56,6 +57,7 @@ class RenderedScene : public testing::Test {
 
     static std::unique_ptr<engine::Window> window_;
     static std::unique_ptr<engine::GlRenderer> renderer_;
+    tubrix_test::DossierTemporaire documents;
     std::unique_ptr<TfPrincipale> form_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "tools/tubrix-sim/simulator.h"
 
 namespace {
@@ -22,7 +23,7 @@ class PartieLongue : public testing::Test {
   protected:
     PartieLongue()
         : sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-              OptionsSimulateur{"/nonexistent/tubrix-long-play", 640, 360}) {}
+              OptionsSimulateur{documents.chemin(), 640, 360}) {}
 
     void executer(const std::string& ligne) {
         std::ostringstream out;
@@ -54,6 +55,7 @@ class PartieLongue : public testing::Test {
         return rejoues;
     }
 
+    tubrix_test::DossierTemporaire documents;  // its own, fresh: no results from an earlier run
     Simulateur sim;
 };
 
@@ -81,9 +83,8 @@ namespace {
 // A level won by the bot, with results in a folder of the test's own: the file is written,
 // "Record !" shown, the result listed, and the next level unlocked and playable.
 TEST(ResultatsParLeSimulateur, AWonLevelIsStoredListedAndUnlocksTheNext) {
-    const auto dossier = std::filesystem::temp_directory_path() /
-                         ("tubrix-sim-results-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dossier);
+    const tubrix_test::DossierTemporaire documents;
+    const std::filesystem::path& dossier = documents.chemin();
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
                    OptionsSimulateur{dossier, 640, 360});
     std::ostringstream out;
@@ -114,7 +115,6 @@ TEST(ResultatsParLeSimulateur, AWonLevelIsStoredListedAndUnlocksTheNext) {
     executer("click btnNiveau2");
     EXPECT_EQ(f.jeu, ejJeu);
     EXPECT_EQ(f.numNiveau, 2);
-    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace

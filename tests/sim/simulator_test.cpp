@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 struct Answers {
@@ -15,8 +17,9 @@ struct Answers {
 };
 
 Answers run(const std::string& script) {
+    const tubrix_test::DossierTemporaire documents;
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
+                   OptionsSimulateur{.documents = documents.chemin()});
     std::istringstream in(script);
     std::ostringstream out;
     Answers r{sim.executerScript(in, out), {}};
@@ -71,9 +74,25 @@ TEST(Simulator, LevelAnswersTheCatalogueAsStoredInSinglePrecision) {
     EXPECT_EQ(r.status, 1);
 }
 
+// Scripts outside the project read the level's instances: the obstacles where their sweeps have
+// them now, the bonuses with their tags until they are taken.
+TEST(Simulator, StateListsTheBonusesAndObstaclesInChildOrder) {
+    const Answers r = run("state\nclick affichage3D\ntick 1\nclick Button1\ntick 1\nstate\n");
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_TRUE(contains(r.lines[0], "\"bonus\":[],\"obstacles\":[]")) << r.lines[0];
+    // Level 1: a life, then an enlargement; its first obstacle, the floor step.
+    EXPECT_TRUE(contains(r.lines[1],
+                         "\"bonus\":[{\"tag\":4,\"visible\":true,\"position\":[-1,"
+                         "0.5,32]},{\"tag\":2,\"visible\":true,\"position\":[0,0.5,25]}]"))
+        << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[1], "\"obstacles\":[{\"position\":[0,-0.5,7],\"size\":[4,1,"))
+        << r.lines[1];
+}
+
 TEST(Simulator, ResizeChangesTheViewport) {
+    const tubrix_test::DossierTemporaire documents;
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-                   OptionsSimulateur{.documents = "/nonexistent/tubrix-test"});
+                   OptionsSimulateur{.documents = documents.chemin()});
     std::ostringstream out;
     EXPECT_TRUE(sim.executer("resize 800 450", 1, out));
     EXPECT_EQ(sim.formulaire().affichage3D.width(), 800);

@@ -21,6 +21,16 @@ std::vector<std::string> mots(const std::string& ligne) {
     return out;
 }
 
+std::string resteApresCommande(const std::string& ligne) {
+    constexpr const char* kBlancs = " \t";
+    const std::size_t commande = ligne.find_first_not_of(kBlancs);
+    if (commande == std::string::npos) return {};
+    const std::size_t finCommande = ligne.find_first_of(kBlancs, commande);
+    if (finCommande == std::string::npos) return {};
+    const std::size_t reste = ligne.find_first_not_of(kBlancs, finCommande);
+    return reste == std::string::npos ? std::string() : ligne.substr(reste);
+}
+
 void arguments(const std::vector<std::string>& m, std::size_t count, const char* usage) {
     arguments(m, count, count, usage);
 }

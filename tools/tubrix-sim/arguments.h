@@ -15,6 +15,8 @@ class ErreurLigne : public std::runtime_error {
 };
 
 std::vector<std::string> mots(const std::string& ligne);
+// What follows the command word and the blanks after it, so an argument may hold spaces.
+std::string resteApresCommande(const std::string& ligne);
 // Throws unless the line holds the command and exactly `count` more words.
 void arguments(const std::vector<std::string>& m, std::size_t count, const char* usage);
 // Throws unless the line holds the command and `min` to `max` more words.

@@ -1,5 +1,7 @@
 // The state object: what a script can read of the game at any moment.
 
+#include <vector>
+
 #include "tools/tubrix-sim/json_writer.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -60,6 +62,31 @@ void ecrireJeu(JsonWriter& j, TfPrincipale& f) {
     j.key("joueur"), vec(j, f.dmyJoueur->position());
 }
 
+// The instances a level start put under zoneJeu, in child order: the obstacles' positions are
+// where their sweeps have them now.
+void ecrireInstances(JsonWriter& j, TfPrincipale& f) {
+    std::vector<const engine::ProxyObject*> bonus, obstacles;
+    for (const auto& enfant : f.zoneJeu->children()) {
+        const auto* instance = dynamic_cast<const engine::ProxyObject*>(enfant.get());
+        if (!instance) continue;
+        (instance->sourceObject() == f.modeleObstacle ? obstacles : bonus).push_back(instance);
+    }
+    j.key("bonus").beginArray();
+    for (const engine::ProxyObject* b : bonus) {
+        j.beginObject().key("tag").value(b->tag).key("visible").value(b->visible());
+        j.key("position"), vec(j, b->position());
+        j.endObject();
+    }
+    j.endArray();
+    j.key("obstacles").beginArray();
+    for (const engine::ProxyObject* o : obstacles) {
+        j.beginObject().key("position"), vec(j, o->position());
+        j.key("size"), vec(j, o->size());
+        j.endObject();
+    }
+    j.endArray();
+}
+
 const char* nomEtat(TEtatJeu jeu) {
     switch (jeu) {
         case ejIntro:
@@ -113,6 +140,7 @@ std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& a
     j.key("progress").value(f.DissolveTransitionEffect1->progress());
     j.endObject();
     ecrireJeu(j, f);
+    ecrireInstances(j, f);
     j.key("intro").beginObject();
     j.key("scale"), vec(j, f.lIntro->scale());
     j.key("rotation"), vec(j, f.lIntro->rotationAngle());
