@@ -44,6 +44,14 @@ engine::ui::Key keyOf(engine::InputEvent::Key key) {
             return Out::Up;
         case In::Down:
             return Out::Down;
+        case In::PageUp:
+            return Out::PageUp;
+        case In::PageDown:
+            return Out::PageDown;
+        case In::Home:
+            return Out::Home;
+        case In::End:
+            return Out::End;
         default:
             return Out::Other;
     }
@@ -73,6 +81,9 @@ bool dispatchInput(const engine::InputEvent& event, const Surface& surface,
             break;
         case Type::KeyDown:
             view.keyDown(keyOf(event.key), event.shift);
+            break;
+        case Type::Wheel:
+            view.wheel(event.x, event.y, event.notches);
             break;
         default:
             break;

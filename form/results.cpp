@@ -123,10 +123,12 @@ void TfPrincipale::signalerLecture() {
     }
     if (const std::size_t n = lu_.illisibles())
         avertir(Avertissement::LignesIllisibles,
-                fichier + " contient " + std::to_string(n) +
-                    (n > 1 ? " lignes illisibles : elles sont gardées"
-                           : " ligne illisible : elle est gardée") +
-                    " telles quelles et comptent comme des niveaux réussis.");
+                fichier + " contient " +
+                    (n > 1 ? std::to_string(n) +
+                                 " lignes illisibles : elles sont gardées telles quelles et "
+                                 "comptent comme des niveaux réussis."
+                           : std::string("1 ligne illisible : elle est gardée telle quelle et "
+                                         "compte comme un niveau réussi.")));
 }
 
 bool TfPrincipale::EnregistrerResultat() {

@@ -16,15 +16,29 @@ struct InputEvent {
         PointerUp,
         PointerMove,
         KeyDown,
+        Wheel,  // the wheel turned `notches` with the pointer at (x, y)
     };
     enum class Button : std::uint8_t { Left, Right, Middle };
-    enum class Key : std::uint8_t { Other, Tab, Enter, Space, Escape, Up, Down };
+    enum class Key : std::uint8_t {
+        Other,
+        Tab,
+        Enter,
+        Space,
+        Escape,
+        Up,
+        Down,
+        PageUp,
+        PageDown,
+        Home,
+        End,
+    };
 
     Type type = Type::Other;
     float x = 0.0f;  // pointer position in drawable pixels
     float y = 0.0f;
     Button button = Button::Left;  // the button pressed or released
     Key key = Key::Other;
+    int notches = 0;  // the wheel's turn, positive away from the user
     // Modifier keys and the buttons held at the time of the event.
     bool shift = false;
     bool alt = false;

@@ -37,6 +37,14 @@ Key keyOf(SDL_Keycode key) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         default:
             return Key::Other;
     }
@@ -101,6 +109,15 @@ InputEvent translate(const SDL_Event& sdl, SDL_Window* window) {
             event.type = InputEvent::Type::PointerMove;
             placePointer(window, sdl.motion.x, sdl.motion.y, event);
             break;
+        case SDL_MOUSEWHEEL: {
+            event.type = InputEvent::Type::Wheel;
+            const int turn = sdl.wheel.y;
+            event.notches = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -turn : turn;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            placePointer(window, x, y, event);
+            break;
+        }
         case SDL_KEYDOWN:
             event.type = InputEvent::Type::KeyDown;
             event.key = keyOf(sdl.key.keysym.sym);

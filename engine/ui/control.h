@@ -118,6 +118,9 @@ class Control {
     virtual void click();
     virtual void pressedAt(Vec2 /*local*/) {}
     virtual bool keyPressed(Key /*key*/) { return false; }
+    // A turn of the mouse wheel over the control, in notches (positive: away from the user).
+    // Tells whether the control used it; otherwise it goes on to the parent.
+    virtual bool wheelTurned(int /*notches*/) { return false; }
     bool hovered() const { return hovered_; }
     bool pressed() const { return pressed_; }
     bool focused() const { return focused_; }

@@ -40,6 +40,8 @@ inline constexpr std::uint32_t kListBackground = 0xFFFFFFFF;
 inline constexpr std::uint32_t kListBorder = 0xFF8B97A6;
 inline constexpr std::uint32_t kListSelection = 0xFFCFE1F7;
 inline constexpr std::uint32_t kListText = 0xFF1D232B;
+inline constexpr std::uint32_t kListScrollTrack = 0xFFE8ECF1;
+inline constexpr std::uint32_t kListScrollThumb = 0xFF8B97A6;
 // The 12-pixel default font's line with a few pixels above and below, so rows do not touch.
 inline constexpr float kListItemHeight = 20;
 inline constexpr float kListTextIndent = 4;  // keeps text off the border

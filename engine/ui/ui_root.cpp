@@ -66,6 +66,12 @@ bool UiRoot::pointerUp(Vec2 point) {
     return true;
 }
 
+bool UiRoot::wheel(Vec2 point, int notches) {
+    for (Control* c = controlAt(point); c; c = c->parent())
+        if (c->visibleInTree() && c->enabledInTree() && c->wheelTurned(notches)) return true;
+    return false;
+}
+
 bool UiRoot::keyDown(Key key, bool shift) {
     if (key == Key::Tab) return moveFocus(shift);
     Control* target = focused();

@@ -39,6 +39,9 @@ class UiRoot final : private ControlObserver {
     bool pointerDown(Vec2 point);
     bool pointerMove(Vec2 point);
     bool pointerUp(Vec2 point);
+    // The wheel turned with the pointer at `point`: offered to the control under it, then to
+    // its parents. Tells whether one used it.
+    bool wheel(Vec2 point, int notches);
 
     // Tab and Shift+Tab move the focus along focusChain, wrapping round; other keys go to the
     // focused control. Tells whether the key was used.

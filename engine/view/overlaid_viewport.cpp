@@ -40,6 +40,10 @@ void OverlaidViewport::keyDown(ui::Key key, bool shift) {
     overlays_.keyDown(key, shift);
 }
 
+void OverlaidViewport::wheel(float x, float y, int notches) {
+    overlays_.wheel({x, y}, notches);
+}
+
 void OverlaidViewport::runFrame() {
     NullRenderer nothing;
     runFrame(nothing);

@@ -23,6 +23,7 @@ class OverlaidViewport {
     void pointerMove(float x, float y, ShiftState shift);
     void pointerUp(float x, float y, MouseButton button, ShiftState shift);
     void keyDown(ui::Key key, bool shift);
+    void wheel(float x, float y, int notches);  // only the overlays scroll
 
     bool needsPaint() const { return viewport_.needsPaint(); }
     // One frame of the game after a timer event: the scene's traversal with its render

@@ -8,6 +8,7 @@
 
 #include "acces_test.h"
 #include "form_fixture.h"
+#include "support/recorded_paint.h"
 
 namespace {
 
@@ -85,6 +86,29 @@ TEST_F(Resultats, EntriesLoadWhateverTheirLineEndsAndAreListedAsStored) {
     EXPECT_TRUE(f->recStatistiques->visible());
     f->btnOKClick();
     EXPECT_FALSE(f->recStatistiques->visible());
+}
+
+// More results than there are levels (a file kept from elsewhere): the panel shows ten rows,
+// and the wheel over it brings the twelfth in.
+TEST_F(Resultats, TwelveResultsAreAllReachableInTheResultsPanel) {
+    std::string octets;
+    for (int i = 1; i <= 12; ++i) octets += std::to_string(i * 10) + "\r\n";
+    auto f = relancer(octets);
+    f->vue.setSize(640, 360);
+    f->FormShow();
+    f->affichage3DClick();
+    engine::ManualClock horloge;
+    horloge.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
+    f->minuterie().step(horloge.now());  // the menu's first tick
+    f->actStatistiquesExecute();
+    auto dessine = [&](const std::string& item) {
+        for (const auto& c : tubrix_test::paintTree(f->surcouches.root()))
+            if (c.kind == engine::ui::DrawCommand::Kind::Text && c.text.text == item) return true;
+        return false;
+    };
+    EXPECT_FALSE(dessine("Niveau 12 : 120 rebonds"));
+    f->vue.wheel(320, 150, -1);
+    EXPECT_TRUE(dessine("Niveau 12 : 120 rebonds"));
 }
 
 TEST_F(Resultats, ANonNumberIsNeverBeatenAndKeepsItsPlace) {

@@ -183,18 +183,21 @@ TEST(LabelText, WrapsAtWordsToTheLabelsWidth) {
     EXPECT_EQ(paintTree(root).size(), 1u);
 }
 
-TEST(ListBoxPaint, ClipsItsItemsAndMarksTheSelection) {
+// Two whole rows and a third cut by the edge: the list scrolls, so a thin bar takes the right
+// edge and the rows give it room.
+TEST(ListBoxPaint, ClipsItsItemsMarksTheSelectionAndShowsABarWhenTheyDoNotFit) {
     Layout root{"root"};
     root.setSize(100, 50);
     auto& list = root.add<ListBox>("list");
     list.setAlign(Align::Client);
     for (const char* item : {"un", "deux", "trois"}) list.addItem(item);
     list.setSelectedIndex(1);
-    EXPECT_EQ(described(paintTree(root)),
-              (std::vector<std::string>{"fillRect 0,0 100x50", "pushClip 1,1 98x48",
-                                        "text \"un\" 5,3.5 90x15", "fillRect 1,21 98x20",
-                                        "text \"deux\" 5,23.5 90x15", "text \"trois\" 5,43.5 90x15",
-                                        "popClip", "strokeRect 0.5,0.5 99x49"}));
+    EXPECT_EQ(
+        described(paintTree(root)),
+        (std::vector<std::string>{
+            "fillRect 0,0 100x50", "pushClip 1,1 98x48", "text \"un\" 5,3.5 84x15",
+            "fillRect 1,21 92x20", "text \"deux\" 5,23.5 84x15", "text \"trois\" 5,43.5 84x15",
+            "fillRect 93,1 6x48", "fillRect 93,1 6x32 r3", "popClip", "strokeRect 0.5,0.5 99x49"}));
 }
 
 }  // namespace

@@ -82,3 +82,9 @@ void Simulateur::cmdRelease(const Mots& m, std::ostream&) {
     form_->vue.pointerUp(coordonnee(m[1], "release X"), coordonnee(m[2], "release Y"), bouton(m, 3),
                          {});
 }
+
+void Simulateur::cmdWheel(const Mots& m, std::ostream&) {
+    arguments(m, 3, "wheel X Y NOTCHES");
+    form_->vue.wheel(coordonnee(m[1], "wheel X"), coordonnee(m[2], "wheel Y"),
+                     static_cast<int>(entier(m[3], -1000, 1000, "wheel NOTCHES")));
+}

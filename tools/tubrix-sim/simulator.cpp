@@ -16,17 +16,12 @@ constexpr long kMaxTicks = 10'000'000;
 }  // namespace
 
 const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
-    {"tick", &Simulateur::cmdTick},
-    {"wait", &Simulateur::cmdWait},
-    {"resize", &Simulateur::cmdResize},
-    {"click", &Simulateur::cmdClick},
-    {"press", &Simulateur::cmdPress},
-    {"move", &Simulateur::cmdMove},
-    {"release", &Simulateur::cmdRelease},
-    {"state", &Simulateur::cmdState},
-    {"layout", &Simulateur::cmdLayout},
-    {"level", &Simulateur::cmdLevel},
-    {"screenshot", &Simulateur::cmdScreenshot},
+    {"tick", &Simulateur::cmdTick},         {"wait", &Simulateur::cmdWait},
+    {"resize", &Simulateur::cmdResize},     {"click", &Simulateur::cmdClick},
+    {"press", &Simulateur::cmdPress},       {"move", &Simulateur::cmdMove},
+    {"release", &Simulateur::cmdRelease},   {"wheel", &Simulateur::cmdWheel},
+    {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
+    {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
     {"autoplay", &Simulateur::cmdAutoplay},
 };
 

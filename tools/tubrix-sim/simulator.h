@@ -56,6 +56,7 @@ class Simulateur {
     void cmdPress(const Mots& m, std::ostream& out);
     void cmdMove(const Mots& m, std::ostream& out);
     void cmdRelease(const Mots& m, std::ostream& out);
+    void cmdWheel(const Mots& m, std::ostream& out);
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
