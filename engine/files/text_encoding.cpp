@@ -50,11 +50,15 @@ class Converter {
     iconv_t cd_;
 };
 
+// A line that does not decode, shown as ISO-8859-1. In UTF-16 its bytes may hold a CR or an
+// LF byte inside a unit: shown as U+FFFD, so the text never holds a line end the file did not.
 std::string latin1ToUtf8(std::string_view bytes) {
     std::string out;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
+        if (b == '\r' || b == '\n') {
+            out += "\xEF\xBF\xBD";
+        } else if (b < 0x80) {
             out += c;
         } else {
             out += static_cast<char>(0xC0 | (b >> 6));

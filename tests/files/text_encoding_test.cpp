@@ -111,6 +111,17 @@ TEST(DecodeLines, ALineThatDoesNotDecodeIsKeptAsItsBytesAndSpoilsNoOther) {
                      7),
          kAscii,
          {{std::string("1\0", 2), "1", true}, {"2", "2", false}}},  // half a unit at the end
+        // An LF byte inside a unit is no line end, and the text shown does not make it one.
+        {std::string("\xFF\xFE"
+                     "\x0A\xD8"
+                     "2",
+                     5),
+         kAscii,
+         {{"\x0A\xD8"
+           "2",
+           "\xEF\xBF\xBD\xC3\x98"
+           "2",
+           false}}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(engine::decodeLines(c.bytes, c.codeset).lines, c.lines) << c.bytes;
