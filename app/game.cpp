@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <cstdio>
+
 #include "engine/platform/paths.h"
 
 namespace {
@@ -11,13 +13,26 @@ engine::WindowOptions optionsFenetre() {
     options.resizable = true;
     return options;
 }
+
+// The taskbar's picture of the game. A game without it still plays: the window keeps the
+// system's default.
+void poserIcone(engine::Window& fenetre, const std::filesystem::path& assets) {
+    try {
+        const engine::Picture icone = engine::loadPicture(assets / "icons" / "tubrix-128.png");
+        fenetre.setIcon(icone.width, icone.height, icone.rgba.data());
+    } catch (const engine::PictureError& e) {
+        std::fprintf(stderr, "Tubrix: %s\n", e.what());
+    }
+}
 }  // namespace
 
 Jeu::Jeu(Options options)
-    : images_(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR))),
+    : assets_(engine::findAssetDirectory(TUBRIX_ASSET_DIR)),
+      images_(ImagesFormulaire::charger(assets_)),
       window_(optionsFenetre()),
       surface_(window_),
       renderer_(options.samples, engine::GlRenderer::FirstPicture::StraightToWindow) {
+    poserIcone(window_, assets_);
     // Warnings about the results show in the game's own banner, and on standard error.
     form_ = std::make_unique<TfPrincipale>(std::move(images_));
     // The form's timer counts from 0, which is when clock_ started, just before the form.

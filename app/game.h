@@ -33,6 +33,7 @@ class Jeu {
     void executer(LoopHooks hooks = {});
 
   private:
+    std::filesystem::path assets_;  // where the pictures were found
     ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens
     engine::Window window_;
     WindowSurface surface_;

@@ -1,9 +1,23 @@
 #include <clocale>
+#include <cstdio>
 #include <exception>
 
+#include "app/command_line.h"
 #include "app/game.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const LigneDeCommande ligne = lireLigneDeCommande({argv + (argc > 0 ? 1 : 0), argv + argc});
+    switch (ligne.action) {
+        case LigneDeCommande::Action::Version:
+        case LigneDeCommande::Action::Aide:
+            std::puts(ligne.texte.c_str());
+            return 0;
+        case LigneDeCommande::Action::Erreur:
+            std::fprintf(stderr, "%s\n", ligne.texte.c_str());
+            return 2;
+        case LigneDeCommande::Action::Jouer:
+            break;
+    }
     // The results file without a byte-order mark is in the system's code page; only the
     // character type is taken from the locale, so numbers keep their decimal point.
     std::setlocale(LC_CTYPE, "");

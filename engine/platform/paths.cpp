@@ -13,8 +13,10 @@ std::filesystem::path executableDirectory() {
 std::filesystem::path findAssetDirectory(const std::filesystem::path& fallback) {
     std::error_code error;
     if (const auto dir = executableDirectory(); !dir.empty()) {
-        const auto beside = dir / "assets";
-        if (std::filesystem::is_directory(beside, error)) return beside;
+        // Beside the program in a build tree; in share/tubrix once installed under any prefix.
+        for (const auto& candidate : {dir / "assets", dir / ".." / "share" / "tubrix"})
+            if (std::filesystem::is_directory(candidate, error))
+                return candidate.lexically_normal();
     }
     return fallback;
 }

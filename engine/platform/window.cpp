@@ -210,10 +210,12 @@ void reportError(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
-void reportWarning(const std::string& title, const std::string& message, const Window* over) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(),
-                             over ? over->window_ : nullptr);
+void Window::setIcon(int width, int height, const std::uint8_t* rgba) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/input_event.h"
@@ -46,8 +47,11 @@ class Window {
     // Seconds between two refreshes of the display the window is on.
     double refreshInterval() const;
 
+    // The picture the taskbar and the window's frame show: `rgba` holds width x height pixels,
+    // 4 bytes each, rows from the top. Where the system takes none, nothing changes.
+    void setIcon(int width, int height, const std::uint8_t* rgba);
+
   private:
-    friend void reportWarning(const std::string&, const std::string&, const Window*);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool vsync_ = false;
@@ -56,7 +60,5 @@ class Window {
 // Tells the player something went wrong, in a message box where one can be shown, and always on
 // standard error.
 void reportError(const std::string& title, const std::string& message);
-// Tells the player something that does not stop the game, over `over` when given.
-void reportWarning(const std::string& title, const std::string& message, const Window* over);
 
 }  // namespace engine

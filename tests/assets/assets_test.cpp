@@ -40,6 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureSize,
                                          SizeCase{"tunnel.png", 20, 200},
                                          SizeCase{"title-card.png", 640, 360}));
 
+// Square, clear outside the rounded corners, opaque over the word in the middle.
+TEST(Icons, AreSquareWithClearCornersAndAnOpaqueMiddle) {
+    for (const int size : {48, 128, 256}) {
+        const engine::Picture p =
+            engine::loadPicture(kAssets / "icons" / ("tubrix-" + std::to_string(size) + ".png"));
+        ASSERT_EQ(p.width, size);
+        ASSERT_EQ(p.height, size);
+        EXPECT_EQ(p.pixel(0, 0) >> 24, 0u) << size;
+        EXPECT_EQ(p.pixel(size - 1, size - 1) >> 24, 0u) << size;
+        EXPECT_EQ(p.pixel(size / 2, size / 2) >> 24, 0xFFu) << size;
+    }
+}
+
 TEST(TunnelPicture, HasALightLineOnEveryFifthRowAndBlueElsewhere) {
     const engine::Picture p = engine::loadPicture(kAssets / "tunnel.png");
     int lines = 0;

@@ -4,7 +4,8 @@ execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status ERROR_
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "make-assets failed (${status}): ${errors}")
 endif()
-foreach(name ball.png chequer.png tunnel.png title-card.png)
+foreach(name ball.png chequer.png tunnel.png title-card.png icons/tubrix-48.png icons/tubrix-128.png
+        icons/tubrix-256.png)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
         "${OUTPUT}/${name}" "${COMMITTED}/${name}" RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)

@@ -17,5 +17,7 @@ engine::Picture drawTunnel();
 
 // Throws std::runtime_error when no usable bold sans-serif font is installed.
 engine::Picture drawTitleCard(std::string_view word);
+// The program's icon, `size` pixels square; the same font needs as the title card.
+engine::Picture drawIcon(std::string_view word, int size);
 
 }  // namespace make_assets

@@ -23,10 +23,13 @@ int main(int argc, char** argv) {
         {"chequer.png", make_assets::drawChequer},
         {"tunnel.png", make_assets::drawTunnel},
         {"title-card.png", [] { return make_assets::drawTitleCard("TUBRIX"); }},
+        {"icons/tubrix-48.png", [] { return make_assets::drawIcon("TUBRIX", 48); }},
+        {"icons/tubrix-128.png", [] { return make_assets::drawIcon("TUBRIX", 128); }},
+        {"icons/tubrix-256.png", [] { return make_assets::drawIcon("TUBRIX", 256); }},
     };
 
     try {
-        std::filesystem::create_directories(out);
+        std::filesystem::create_directories(out / "icons");
         for (const Asset& asset : assets) engine::savePicture(asset.draw(), out / asset.file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-assets: %s\n", e.what());

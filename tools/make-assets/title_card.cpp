@@ -20,17 +20,16 @@ namespace make_assets {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+// Where a word is drawn: the picture's size, the box its ink fills (edges included) and half
+// the width of the white line drawn along the letters' outlines.
+struct WordLayout {
+    int width, height;
+    int inkLeft, inkRight, inkTop, inkBottom;
+    double strokeRadius;
+};
 
-// Where the word's ink goes, edges included; the menu screen lays its buttons out around it.
-constexpr int kInkLeft = 113;
-constexpr int kInkRight = 528;
-constexpr int kInkTop = 145;
-constexpr int kInkBottom = 211;
-
-// Half the width of the white line drawn along the letters' outlines.
-constexpr double kStrokeRadius = 2.5;
+// The title card: the menu screen lays its buttons out around the word.
+constexpr WordLayout kTitleCard{640, 360, 113, 528, 145, 211, 2.5};
 
 template <auto Destroy>
 struct Deleter {
@@ -142,9 +141,8 @@ FT_BBox inkBox(const std::vector<FtGlyphPtr>& glyphs) {
     return total;
 }
 
-}  // namespace
-
-engine::Picture drawTitleCard(std::string_view word) {
+// How much of each pixel the word's outlined letters cover, rows from the top.
+std::vector<std::uint8_t> wordCoverage(std::string_view word, const WordLayout& l) {
     const FontFile font = findBoldSans();
 
     FT_Library rawLibrary = nullptr;
@@ -163,10 +161,10 @@ engine::Picture drawTitleCard(std::string_view word) {
     // The stroke spreads the ink by its radius on every side, so the outlines themselves are
     // fitted into a box that much smaller. The two axes are scaled apart: the font's own
     // proportions give a taller, narrower word than the logo's wide band.
-    const double left = kInkLeft + kStrokeRadius;
-    const double right = kInkRight + 1 - kStrokeRadius;
-    const double top = kInkTop + kStrokeRadius;
-    const double bottom = kInkBottom + 1 - kStrokeRadius;
+    const double left = l.inkLeft + l.strokeRadius;
+    const double right = l.inkRight + 1 - l.strokeRadius;
+    const double top = l.inkTop + l.strokeRadius;
+    const double bottom = l.inkBottom + 1 - l.strokeRadius;
     const double scaleX = (right - left) / static_cast<double>(box.xMax - box.xMin);
     const double scaleY = (bottom - top) / static_cast<double>(box.yMax - box.yMin);
     // Font units to 26.6 pixels, as a 16.16 matrix; y stays upwards, measured from the
@@ -175,17 +173,18 @@ engine::Picture drawTitleCard(std::string_view word) {
     matrix.xx = static_cast<FT_Fixed>(std::lround(scaleX * 64.0 * 65536.0));
     matrix.yy = static_cast<FT_Fixed>(std::lround(scaleY * 64.0 * 65536.0));
     const FT_Pos shiftX = std::lround(left * 64.0);
-    const FT_Pos shiftY = std::lround((kHeight - bottom) * 64.0);
+    const FT_Pos shiftY = std::lround((l.height - bottom) * 64.0);
 
     FT_Stroker rawStroker = nullptr;
     check(FT_Stroker_New(library.get(), &rawStroker), "cannot make a FreeType stroker");
     FtStrokerPtr stroker(rawStroker);
-    FT_Stroker_Set(stroker.get(), std::lround(kStrokeRadius * 64.0), FT_STROKER_LINECAP_ROUND,
+    FT_Stroker_Set(stroker.get(), std::lround(l.strokeRadius * 64.0), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
 
     // Neighbouring letters' bitmaps overlap; keeping the strongest coverage per pixel, then
     // blending once, stops their shared anti-aliased edges from adding up.
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(kWidth) * kHeight, 0);
+    std::vector<std::uint8_t> coverage(
+        static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height), 0);
     for (FtGlyphPtr& owned : glyphs) {
         FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(owned.get())->outline;
         FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
@@ -202,33 +201,95 @@ engine::Picture drawTitleCard(std::string_view word) {
         const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
         const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
         for (unsigned row = 0; row < bitmap.rows; ++row) {
-            const int y = kHeight - bitmapGlyph->top + static_cast<int>(row);
-            if (y < 0 || y >= kHeight) continue;
+            const int y = l.height - bitmapGlyph->top + static_cast<int>(row);
+            if (y < 0 || y >= l.height) continue;
             for (unsigned col = 0; col < bitmap.width; ++col) {
                 const int x = bitmapGlyph->left + static_cast<int>(col);
-                if (x < 0 || x >= kWidth) continue;
+                if (x < 0 || x >= l.width) continue;
                 const std::uint8_t a =
                     bitmap.buffer[static_cast<std::ptrdiff_t>(row) * bitmap.pitch + col];
-                std::uint8_t& c = coverage[static_cast<std::size_t>(y) * kWidth + x];
+                std::uint8_t& c = coverage[static_cast<std::size_t>(y) * l.width + x];
                 c = std::max(c, a);
             }
         }
     }
 
-    engine::Picture picture(kWidth, kHeight, kTunnelBlue);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const unsigned a = coverage[static_cast<std::size_t>(y) * kWidth + x];
-            if (a == 0) continue;
-            auto over = [a](std::uint32_t ground) {
-                return (ground * (255 - a) + 255 * a + 127) / 255;
-            };
-            const std::uint32_t r = over((kTunnelBlue >> 16) & 0xFFu);
-            const std::uint32_t g = over((kTunnelBlue >> 8) & 0xFFu);
-            const std::uint32_t b = over(kTunnelBlue & 0xFFu);
-            picture.setPixel(x, y, 0xFF000000u | r << 16 | g << 8 | b);
+    return coverage;
+}
+
+// White over `ground`, by a coverage of `a` in 255ths.
+std::uint32_t whiteOver(std::uint32_t ground, unsigned a) {
+    auto over = [a](std::uint32_t channel) { return (channel * (255 - a) + 255 * a + 127) / 255; };
+    return (ground & 0xFF000000u) | over((ground >> 16) & 0xFFu) << 16 |
+           over((ground >> 8) & 0xFFu) << 8 | over(ground & 0xFFu);
+}
+
+void paintWord(engine::Picture& picture, std::string_view word, const WordLayout& l) {
+    const std::vector<std::uint8_t> coverage = wordCoverage(word, l);
+    for (int y = 0; y < l.height; ++y) {
+        for (int x = 0; x < l.width; ++x) {
+            const unsigned a = coverage[static_cast<std::size_t>(y) * l.width + x];
+            if (a != 0) picture.setPixel(x, y, whiteOver(picture.pixel(x, y), a));
         }
     }
+}
+
+}  // namespace
+
+engine::Picture drawTitleCard(std::string_view word) {
+    engine::Picture picture(kTitleCard.width, kTitleCard.height, kTunnelBlue);
+    paintWord(picture, word, kTitleCard);
+    return picture;
+}
+
+// The word across a rounded square of the tunnel's blue, framed by the tunnel's lines as they
+// run towards its far end. The outline is thickened at small sizes so the letters still read.
+engine::Picture drawIcon(std::string_view word, int size) {
+    const double unit = size / 256.0;
+    engine::Picture picture(size, size, 0x00000000u);
+    const double radius = 40 * unit;
+    const double inner = 10 * unit;  // the frame's margin
+    auto insideRounded = [&](double x, double y, double margin, double r) {
+        const double lo = margin + r, hi = size - margin - r;
+        const double dx = std::max({lo - x, 0.0, x - hi});
+        const double dy = std::max({lo - y, 0.0, y - hi});
+        return dx * dx + dy * dy <= r * r;
+    };
+    // Each pixel is the mean of 4 x 4 samples, so the rounded edges and the line are smooth.
+    constexpr int kSamples = 4;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int inside = 0, onLine = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double cx = x + (sx + 0.5) / kSamples, cy = y + (sy + 0.5) / kSamples;
+                    if (!insideRounded(cx, cy, 0, radius)) continue;
+                    ++inside;
+                    onLine += !insideRounded(cx, cy, inner + 4 * unit, radius - inner) &&
+                              insideRounded(cx, cy, inner, radius - inner);
+                }
+            }
+            if (inside == 0) continue;
+            auto mix = [&](int shift) {
+                const auto line = static_cast<int>((kTunnelLineBlue >> shift) & 0xFFu);
+                const auto blue = static_cast<int>((kTunnelBlue >> shift) & 0xFFu);
+                return static_cast<std::uint32_t>((line * onLine + blue * (inside - onLine)) /
+                                                  inside);
+            };
+            const auto alpha = static_cast<std::uint32_t>(255 * inside / (kSamples * kSamples));
+            picture.setPixel(x, y, alpha << 24 | mix(16) << 16 | mix(8) << 8 | mix(0));
+        }
+    }
+    const int margin = static_cast<int>(std::lround(28 * unit));
+    const int half = static_cast<int>(std::lround(24 * unit));
+    const WordLayout layout{size,
+                            size,
+                            margin,
+                            size - 1 - margin,
+                            size / 2 - half,
+                            size / 2 + half,
+                            std::max(1.0, 3.0 * unit)};
+    paintWord(picture, word, layout);
     return picture;
 }
 

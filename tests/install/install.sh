@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The game installed as a player gets it. `cmake --install` into a scratch root: every file in
+# its place, the menu entry and the AppStream data valid, and the installed program started
+# from another folder shows its window "Form1" with the title, then quits cleanly from its menu.
+# Then the Debian package: its Depends name the libraries, it holds the tree, and the program
+# unpacked from it elsewhere still finds its pictures.
+set -euo pipefail
+build=$1
+shots=$2
+[ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+rm -rf "$shots"
+mkdir -p "$shots"
+
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
+usr=$work/root/usr
+for f in games/tubrix share/tubrix/ball.png share/tubrix/chequer.png share/tubrix/tunnel.png \
+    share/tubrix/title-card.png share/tubrix/icons/tubrix-128.png \
+    share/applications/org.tubrix.Tubrix.desktop share/icons/hicolor/48x48/apps/tubrix.png \
+    share/icons/hicolor/128x128/apps/tubrix.png share/icons/hicolor/256x256/apps/tubrix.png \
+    share/metainfo/org.tubrix.Tubrix.metainfo.xml share/man/man6/tubrix.6.gz \
+    share/doc/tubrix/copyright; do
+    [ -f "$usr/$f" ] || fail "not installed: $f"
+done
+desktop-file-validate "$usr/share/applications/org.tubrix.Tubrix.desktop"
+appstreamcli validate --no-net "$usr/share/metainfo/org.tubrix.Tubrix.metainfo.xml" >/dev/null ||
+    fail "AppStream data: $(appstreamcli validate --no-net "$usr/share/metainfo/org.tubrix.Tubrix.metainfo.xml")"
+zcat "$usr/share/man/man6/tubrix.6.gz" | grep -q '^\.TH TUBRIX 6' || fail "manual page"
+
+# The two questions, and anything else refused.
+"$usr/games/tubrix" --version | grep -qx 'tubrix [0-9.]*' || fail "--version"
+[ "$("$usr/games/tubrix" --help | wc -l)" -eq 1 ] || fail "--help is one line"
+status=0
+"$usr/games/tubrix" --fullscreen 2>"$work/usage" || status=$?
+[ "$status" -eq 2 ] && grep -q '^usage: tubrix' "$work/usage" || fail "a bad argument: status $status"
+
+# Started from elsewhere, with a home of its own.
+mkdir -p "$work/home" "$work/elsewhere"
+(cd "$work/elsewhere" && HOME=$work/home exec "$usr/games/tubrix") 2>"$shots/stderr.txt" &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --classname '^tubrix$' | head -1)
+[ "$(xdotool getwindowname "$window")" = Form1 ] || fail "the window is not named Form1"
+xdotool windowmove --sync "$window" 0 0
+# The intro title grows in over two seconds: wait until it fills part of the picture.
+lit=0
+for _ in $(seq 50); do
+    import -window "$window" "$shots/intro.png"
+    lit=$(convert "$shots/intro.png" -colorspace gray -threshold 20% -format '%[fx:int(1000*mean)]' info:)
+    [ "$lit" -gt 20 ] && break
+    sleep 0.2
+done
+[ "$lit" -gt 20 ] || fail "no title in the installed game's window (lit $lit/1000)"
+# A click opens the menu; "Quitter" is its last button.
+xdotool mousemove --window "$window" 320 100 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 320 244 click 1
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the installed game ended with status $status: $(cat "$shots/stderr.txt")"
+
+# The Debian package, built from this tree.
+cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(tail -20 "$work/cpack.log")"
+deb=$(ls "$work"/pkg/tubrix_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libsdl2 libfreetype libfontconfig; do
+    grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+contents=$(dpkg-deb --contents "$deb")
+for f in ./usr/games/tubrix ./usr/share/tubrix/title-card.png \
+    ./usr/share/applications/org.tubrix.Tubrix.desktop ./usr/share/doc/tubrix/copyright; do
+    grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+done
+dpkg-deb -x "$deb" "$work/unpacked"
+"$work/unpacked/usr/games/tubrix" --version >/dev/null || fail "the unpacked program"
+echo "installed, validated, started, quit and packaged"
