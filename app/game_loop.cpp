@@ -65,8 +65,9 @@ class Loop {
                 events_ = 0;
             }
             if (now < deadline()) return;
-            p_.timer.step(deadline());
-            p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
+            // Paused, time stands still: no frame either, so no contact or spin goes on.
+            if (p_.timer.step(deadline()))
+                p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
             ++events_;
             if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
         }

@@ -21,6 +21,8 @@ class Surface {
     // itself waits for the refresh.
     virtual double presentInterval() const = 0;
     virtual void drawableSize(int& width, int& height) const = 0;
+    // Between a window and the whole screen; a surface that cannot does nothing.
+    virtual void toggleFullscreen() {}
 };
 
 // When the loop stops and what watches it run (measuring tools and tests; the game itself

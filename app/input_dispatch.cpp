@@ -1,5 +1,7 @@
 #include "app/input_dispatch.h"
 
+#include <utility>
+
 #include "app/game_loop.h"
 
 namespace {
@@ -31,35 +33,31 @@ engine::ShiftState shiftOf(const engine::InputEvent& event) {
 engine::ui::Key keyOf(engine::InputEvent::Key key) {
     using In = engine::InputEvent::Key;
     using Out = engine::ui::Key;
-    switch (key) {
-        case In::Tab:
-            return Out::Tab;
-        case In::Enter:
-            return Out::Enter;
-        case In::Space:
-            return Out::Space;
-        case In::Escape:
-            return Out::Escape;
-        case In::Up:
-            return Out::Up;
-        case In::Down:
-            return Out::Down;
-        case In::PageUp:
-            return Out::PageUp;
-        case In::PageDown:
-            return Out::PageDown;
-        case In::Home:
-            return Out::Home;
-        case In::End:
-            return Out::End;
-        default:
-            return Out::Other;
-    }
+    // clang-format off
+    static constexpr std::pair<In, Out> kKeys[] = {
+        {In::Tab, Out::Tab},       {In::Enter, Out::Enter},       {In::Space, Out::Space},
+        {In::Escape, Out::Escape}, {In::Up, Out::Up},             {In::Down, Out::Down},
+        {In::Left, Out::Left},     {In::Right, Out::Right},       {In::PageUp, Out::PageUp},
+        {In::PageDown, Out::PageDown}, {In::Home, Out::Home},     {In::End, Out::End},
+        {In::W, Out::W},           {In::A, Out::A},               {In::S, Out::S},
+        {In::D, Out::D},           {In::P, Out::P},               {In::M, Out::M},
+        {In::F11, Out::F11},
+    };
+    // clang-format on
+    for (const auto& [in, out] : kKeys)
+        if (in == key) return out;
+    return Out::Other;
+}
+
+// F11 and Alt+Enter belong to the window, whatever the game shows.
+bool togglesFullscreen(const engine::InputEvent& event) {
+    using Key = engine::InputEvent::Key;
+    return event.key == Key::F11 || (event.key == Key::Enter && event.alt);
 }
 
 }  // namespace
 
-bool dispatchInput(const engine::InputEvent& event, const Surface& surface,
+bool dispatchInput(const engine::InputEvent& event, Surface& surface,
                    engine::OverlaidViewport& view) {
     switch (event.type) {
         case Type::Quit:
@@ -80,7 +78,17 @@ bool dispatchInput(const engine::InputEvent& event, const Surface& surface,
             view.pointerMove(event.x, event.y, shiftOf(event));
             break;
         case Type::KeyDown:
-            view.keyDown(keyOf(event.key), event.shift);
+            if (togglesFullscreen(event)) {
+                if (!event.repeat) surface.toggleFullscreen();
+                break;
+            }
+            view.keyDown(keyOf(event.key), event.shift, event.repeat);
+            break;
+        case Type::KeyUp:
+            view.keyUp(keyOf(event.key));
+            break;
+        case Type::FocusLost:
+            view.attentionLost();
             break;
         case Type::Wheel:
             view.wheel(event.x, event.y, event.notches);

@@ -18,6 +18,7 @@ class WindowSurface final : public Surface {
     void drawableSize(int& width, int& height) const override {
         window_.drawableSize(width, height);
     }
+    void toggleFullscreen() override { window_.setFullscreen(!window_.fullscreen()); }
 
   private:
     engine::Window& window_;

@@ -72,4 +72,8 @@ void TfPrincipale::construireSurcouches() {
         bouton->onClick = [this](engine::ui::Control& sender) { btnNiveau1Click(sender); };
     btnRetour->onClick = [this](auto&) { btnRetourClick(); };
     btnOK->onClick = [this](auto&) { btnOKClick(); };
+    // The panels whose buttons the arrow keys walk.
+    for (engine::ui::Control* panneau : std::initializer_list<engine::ui::Control*>{
+             recMenu, recSelectionNiveau, recStatistiques, panneauMessage})
+        panneau->focusScope = true;
 }

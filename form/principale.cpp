@@ -10,6 +10,7 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
     : images(std::move(images_)), options_(std::move(options)) {
     construireScene();
     construireSurcouches();
+    construireCommandes();
     bandeau = std::make_unique<BandeauAvertissements>(surcouches.root());
     // Measured once now so a machine without any usable font is told so at start, instead of
     // showing a game without a word on it.

@@ -13,6 +13,7 @@
 #include "engine/anim/animation_timer.h"
 #include "engine/anim/color_key_animation.h"
 #include "engine/anim/float_animation.h"
+#include "engine/anim/tick_animation.h"
 #include "engine/files/atomic_file.h"
 #include "engine/media/picture.h"
 #include "engine/scene/camera.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
+#include "form/pause_panel.h"
 #include "form/results_file.h"
 #include "form/warning_banner.h"
 #include "levels/niveau.h"
@@ -177,6 +179,8 @@ class TfPrincipale {
     engine::ui::Label* lblIntroMessage = nullptr;
     engine::ui::Layout* layRebond = nullptr;
     engine::ui::Label* lRebond = nullptr;
+    // Over the play view while the game stands still.
+    std::unique_ptr<PanneauPause> panneauPause;
     // Over every other overlay: what the player should know about their results.
     std::unique_ptr<BandeauAvertissements> bandeau;
 
@@ -213,6 +217,12 @@ class TfPrincipale {
     void aniPrincipaleProcess();
     void aniTransitionProcess();
     void aniTransitionFinish();
+
+    // --- The keyboard (the overlays take what they use first) and the pause.
+    bool toucheEnfoncee(engine::ui::Key touche);
+    void toucheRelachee(engine::ui::Key touche);
+    void attentionPerdue();
+    bool enPause() const;
 
     // --- Handlers bound to the overlays.
     void panneauMessageClick();
@@ -285,6 +295,16 @@ class TfPrincipale {
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
 
     void construireSurcouches();
+    void construireCommandes();
+    // The paddle by the keys: the directions held, and the per-tick step while any is.
+    std::array<bool, 4> directions_{};
+    engine::TickAnimation* aniClavier_ = nullptr;
+    void appuyerDirection(std::size_t direction, bool appuye);
+    void lacherClavier();
+    void deplacerRaquetteClavier();
+    void mettreEnPause();
+    void reprendre();
+    bool cliquerEnPause();
     void construireScene();
     void construireMateriaux();
     void construireTunnel();

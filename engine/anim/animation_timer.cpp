@@ -1,15 +1,18 @@
 #include "engine/anim/animation_timer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_host.h"
 
 namespace engine {
 
-void AnimationTimer::step(double now) {
-    const double elapsed = now - last_;
-    if (elapsed <= 0.0) return;
+bool AnimationTimer::step(double now) {
+    if (paused_) return false;
+    double elapsed = now - last_;
+    if (elapsed <= 0.0) return false;
+    if (std::exchange(resuming_, false)) elapsed = kIntervalMs / 1000.0;
     last_ = now;
     ++events_;
     // Callbacks may start, stop or destroy animations while we walk; the snapshot holds the
@@ -22,6 +25,13 @@ void AnimationTimer::step(double now) {
     }
     stepping_.clear();
     discardFinished();
+    return true;
+}
+
+void AnimationTimer::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    resuming_ = !paused;
 }
 
 void AnimationTimer::enroll(Animation* animation) {

@@ -20,9 +20,15 @@ class AnimationTimer {
     AnimationTimer(const AnimationTimer&) = delete;
     AnimationTimer& operator=(const AnimationTimer&) = delete;
 
-    // One timer event at time `now` (seconds). Nothing happens unless time has moved forward;
-    // otherwise every animation running at the start of the event advances once.
-    void step(double now);
+    // One timer event at time `now` (seconds). Nothing happens unless time has moved forward
+    // and the timer is not paused; otherwise every animation running at the start of the event
+    // advances once. Tells whether time moved: a frame of the game follows only then.
+    bool step(double now);
+
+    // Paused, time stands still for every animation. The first event after the pause measures
+    // one interval, whatever time passed meanwhile.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     bool anyRunning() const { return !running_.empty(); }
 
@@ -34,6 +40,8 @@ class AnimationTimer {
     void discardFinished();
 
     double last_;
+    bool paused_ = false;
+    bool resuming_ = false;
     std::uint64_t events_ = 0;
     std::vector<Animation*> running_;
     std::vector<Animation*> stepping_;  // the snapshot walked by the current event

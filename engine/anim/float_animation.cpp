@@ -18,13 +18,22 @@ void FloatAnimation::apply(float fraction) {
     property_.set(startValue_ + (stopValue_ - startValue_) * fraction);
 }
 
-FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
-                             const std::string& propertyName, float target, double duration) {
+namespace {
+
+// Taken before any is stopped: stopping one may destroy it and reorder the host's list.
+std::vector<FloatAnimation*> runningOf(AnimationHost& host, const std::string& propertyName) {
     std::vector<FloatAnimation*> same;
     for (const auto& animation : host.animations())
         if (auto* f = dynamic_cast<FloatAnimation*>(animation.get()))
             if (f->running() && f->propertyName() == propertyName) same.push_back(f);
-    for (FloatAnimation* f : same) f->stop();
+    return same;
+}
+
+}  // namespace
+
+FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
+                             const std::string& propertyName, float target, double duration) {
+    for (FloatAnimation* f : runningOf(host, propertyName)) f->stop();
 
     auto& animation = host.addAnimation<FloatAnimation>(timer, host, propertyName);
     animation.setStartValue(animation.currentPropertyValue());
@@ -33,6 +42,10 @@ FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
     animation.discardWhenFinished(host);
     animation.start();
     return animation;
+}
+
+void freezeFloat(AnimationHost& host, const std::string& propertyName) {
+    for (FloatAnimation* f : runningOf(host, propertyName)) f->stopAtCurrent();
 }
 
 }  // namespace engine

@@ -38,4 +38,8 @@ class FloatAnimation final : public Animation {
 FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
                              const std::string& propertyName, float target, double duration);
 
+// Freezes, where they stand, the running animations of `propertyName` on `host`: a motion that
+// takes over from a glide does not see it jump to its end.
+void freezeFloat(AnimationHost& host, const std::string& propertyName);
+
 }  // namespace engine

@@ -17,6 +17,9 @@ struct InputEvent {
         PointerMove,
         KeyDown,
         Wheel,  // the wheel turned `notches` with the pointer at (x, y)
+        KeyUp,
+        FocusLost,  // the window lost the keyboard, or was minimised
+        FocusGained,
     };
     enum class Button : std::uint8_t { Left, Right, Middle };
     enum class Key : std::uint8_t {
@@ -31,6 +34,15 @@ struct InputEvent {
         PageDown,
         Home,
         End,
+        Left,
+        Right,
+        W,  // W, A, S and D by their place on the keyboard
+        A,
+        S,
+        D,
+        P,
+        M,
+        F11,
     };
 
     Type type = Type::Other;
@@ -38,7 +50,8 @@ struct InputEvent {
     float y = 0.0f;
     Button button = Button::Left;  // the button pressed or released
     Key key = Key::Other;
-    int notches = 0;  // the wheel's turn, positive away from the user
+    int notches = 0;      // the wheel's turn, positive away from the user
+    bool repeat = false;  // a key down sent again while the key is held
     // Modifier keys and the buttons held at the time of the event.
     bool shift = false;
     bool alt = false;

@@ -22,8 +22,21 @@ constexpr double kDefaultRefreshHz = 60.0;
 using Key = InputEvent::Key;
 using Button = InputEvent::Button;
 
-Key keyOf(SDL_Keycode key) {
-    switch (key) {
+Key keyOf(const SDL_Keysym& sym) {
+    // The paddle's letters by their place, so they sit beside each other on any layout.
+    switch (sym.scancode) {
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        default:
+            break;
+    }
+    switch (sym.sym) {
         case SDLK_TAB:
             return Key::Tab;
         case SDLK_RETURN:
@@ -37,6 +50,10 @@ Key keyOf(SDL_Keycode key) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_PAGEUP:
             return Key::PageUp;
         case SDLK_PAGEDOWN:
@@ -45,6 +62,12 @@ Key keyOf(SDL_Keycode key) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_F11:
+            return Key::F11;
         default:
             return Key::Other;
     }
@@ -84,6 +107,11 @@ InputEvent::Type windowEventType(Uint8 what) {
             return InputEvent::Type::Exposed;
         case SDL_WINDOWEVENT_CLOSE:
             return InputEvent::Type::Quit;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return InputEvent::Type::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return InputEvent::Type::FocusGained;
         default:
             return InputEvent::Type::Other;
     }
@@ -119,8 +147,11 @@ InputEvent translate(const SDL_Event& sdl, SDL_Window* window) {
             break;
         }
         case SDL_KEYDOWN:
-            event.type = InputEvent::Type::KeyDown;
-            event.key = keyOf(sdl.key.keysym.sym);
+        case SDL_KEYUP:
+            event.repeat = sdl.key.repeat != 0;
+            event.type =
+                sdl.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            event.key = keyOf(sdl.key.keysym);
             break;
         default:
             break;
@@ -155,6 +186,7 @@ Window::Window(const WindowOptions& options) {
         fail("no OpenGL 3.3 context could be made");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    if (options.resizable) SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     setVsync(options.vsync);
 }
 
@@ -208,6 +240,14 @@ bool Window::nextEvent(InputEvent& event, double seconds) {
 void reportError(const std::string& title, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void Window::setFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void Window::setIcon(int width, int height, const std::uint8_t* rgba) {

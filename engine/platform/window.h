@@ -14,6 +14,9 @@ struct WindowOptions {
     int width = 640;  // client area, in window units
     int height = 360;
     bool resizable = true;
+    // The least size a resizable window can be given, in window units.
+    int minWidth = 320;
+    int minHeight = 180;
     // Presents wait for the display's refresh where the driver allows it.
     bool vsync = true;
     // SDL's offscreen video driver: the same GL context as on screen, with no display at all.
@@ -50,6 +53,10 @@ class Window {
     // The picture the taskbar and the window's frame show: `rgba` holds width x height pixels,
     // 4 bytes each, rows from the top. Where the system takes none, nothing changes.
     void setIcon(int width, int height, const std::uint8_t* rgba);
+
+    // The desktop's whole screen, or back to the window it was.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
 
   private:
     SDL_Window* window_ = nullptr;

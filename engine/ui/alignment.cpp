@@ -119,8 +119,13 @@ void Control::alignChildren() const {
     }
     // A hidden Client child takes no space either, but is still fitted to what is left, so a
     // panel sized from its own height before it is shown reads the height it will have.
-    for (const auto& child : children_)
+    for (const auto& child : children_) {
         if (child->align_ == Align::Client) child->place(fillClient(free, child->margins_));
+        if (child->align_ == Align::Centre)
+            child->place({(bounds_.width - child->bounds_.width) / 2,
+                          (bounds_.height - child->bounds_.height) / 2, child->bounds_.width,
+                          child->bounds_.height});
+    }
 }
 
 }  // namespace engine::ui

@@ -85,7 +85,7 @@ void Button::draw(const PaintContext& context, const RectF& box) const {
     const float radius = theme::kButtonCornerRadius;
     canvas.fillRect(box, radius, Brush::solid(colors.face));
     canvas.strokeRect(box.inset(0.5f), radius - 0.5f, {colors.border, 1});
-    if (focused() && state != ButtonLook::Disabled) {
+    if (focused() && context.showFocus && state != ButtonLook::Disabled) {
         const float ring = theme::kFocusRingInset + theme::kFocusRingThickness / 2;
         canvas.strokeRect(box.inset(ring), radius - ring > 0 ? radius - ring : 0,
                           {theme::kFocusRing, theme::kFocusRingThickness});

@@ -28,6 +28,7 @@ enum class Align : std::uint8_t {
     MostLeft,
     MostRight,
     Client,
+    Centre,  // keeps its size, centred in its parent's whole box; takes no space from others
 };
 
 using ClickHandler = std::function<void(Control& sender)>;
@@ -109,6 +110,9 @@ class Control {
     int tag = 0;
     int tabOrder = 0;     // among its siblings; ties keep child order
     bool hitTest = true;  // for the kinds that can take the pointer at all
+    // A panel whose buttons the arrow keys walk in reading order while it is the topmost one
+    // shown.
+    bool focusScope = false;
     ClickHandler onClick;
 
     // Pointer and keyboard, driven by UiRoot.

@@ -17,6 +17,18 @@ enum class Key : std::uint8_t {
     PageDown,
     Home,
     End,
+    Left,
+    Right,
+    // Letters by their place on the keyboard (the W of QWERTY is the Z of AZERTY), for the
+    // paddle's keys beside the arrows.
+    W,
+    A,
+    S,
+    D,
+    // Letters as labelled.
+    P,
+    M,
+    F11,
     Other,
 };
 

@@ -165,7 +165,7 @@ void ListBox::draw(const PaintContext& context, const RectF& box) const {
     }
     canvas.popClip();
     canvas.strokeRect(box.inset(kBorder / 2), 0, {theme::kListBorder, kBorder});
-    if (focused() && showsFocus_) {
+    if (focused() && showsFocus_ && context.showFocus) {
         const float ring = theme::kFocusRingInset + theme::kFocusRingThickness / 2;
         canvas.strokeRect(box.inset(ring), 0, {theme::kFocusRing, theme::kFocusRingThickness});
     }

@@ -19,10 +19,10 @@ void paintTree(const Control& control, Vec2 parentOrigin, const PaintContext& co
 
 }  // namespace
 
-void paint(const Control& root, Canvas& canvas, const TextMeasurer& measurer) {
+void paint(const Control& root, Canvas& canvas, const TextMeasurer& measurer, bool showFocus) {
     root.ensureLayout();
     const Vec2 rootOrigin{0, 0};  // the root's position is already in window pixels
-    paintTree(root, rootOrigin, {canvas, measurer});
+    paintTree(root, rootOrigin, {canvas, measurer, showFocus});
 }
 
 }  // namespace engine::ui

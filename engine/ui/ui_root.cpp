@@ -1,6 +1,7 @@
 #include "engine/ui/ui_root.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/ui/focus_chain.h"
@@ -23,6 +24,7 @@ void UiRoot::setSize(float width, float height) {
 }
 
 bool UiRoot::pointerDown(Vec2 point) {
+    if (std::exchange(showsFocus_, false)) controlChanged();
     Control* target = controlAt(point);
     if (!target) {
         pressPassedThrough_ = true;
@@ -73,9 +75,12 @@ bool UiRoot::wheel(Vec2 point, int notches) {
 }
 
 bool UiRoot::keyDown(Key key, bool shift) {
+    if (!std::exchange(showsFocus_, true) && focused()) controlChanged();
     if (key == Key::Tab) return moveFocus(shift);
     Control* target = focused();
-    return target && target->keyPressed(key);
+    if (target && target->keyPressed(key)) return true;
+    const bool arrow = key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+    return arrow && moveFocusInReadingOrder(key == Key::Up || key == Key::Left);
 }
 
 Control* UiRoot::controlAt(Vec2 point) const {
@@ -95,7 +100,7 @@ void UiRoot::setFocus(Control* control) {
 }
 
 void UiRoot::paint(Canvas& canvas, const TextMeasurer& measurer) const {
-    ui::paint(*root_, canvas, measurer);
+    ui::paint(*root_, canvas, measurer, showsFocus_);
 }
 
 // A control hidden under a still pointer is no longer hovered: shown again (a menu coming
@@ -132,6 +137,43 @@ bool UiRoot::moveFocus(bool backwards) {
     else
         next = (current - chain.begin() + (backwards ? count - 1 : 1)) % count;
     setFocus(chain[static_cast<std::size_t>(next)]);
+    return true;
+}
+
+namespace {
+
+// The last shown focus scope in painting order that holds something to focus: the panel on top.
+std::vector<Control*> topmostScope(Control& control) {
+    std::vector<Control*> found;
+    if (!control.visible() || !control.enabled()) return found;
+    if (control.focusScope) {
+        found = focusChain(control);
+        if (found.size() == 1 && found.front() == &control) found.clear();
+    }
+    for (const auto& child : control.children()) {
+        std::vector<Control*> inner = topmostScope(*child);
+        if (!inner.empty()) found = std::move(inner);
+    }
+    return found;
+}
+
+}  // namespace
+
+bool UiRoot::moveFocusInReadingOrder(bool backwards) {
+    std::vector<Control*> scope = topmostScope(*root_);
+    if (scope.empty()) return false;
+    // Row by row, top to bottom, then left to right; a pixel's difference is the same row.
+    std::stable_sort(scope.begin(), scope.end(), [](Control* a, Control* b) {
+        const RectF ra = a->absoluteRect(), rb = b->absoluteRect();
+        if (std::abs(ra.y - rb.y) >= 1) return ra.y < rb.y;
+        return ra.x < rb.x;
+    });
+    const auto current = std::find(scope.begin(), scope.end(), focused());
+    const std::ptrdiff_t count = std::ssize(scope);
+    std::ptrdiff_t next = backwards ? count - 1 : 0;
+    if (current != scope.end())
+        next = (current - scope.begin() + (backwards ? count - 1 : 1)) % count;
+    setFocus(scope[static_cast<std::size_t>(next)]);
     return true;
 }
 

@@ -44,8 +44,12 @@ class UiRoot final : private ControlObserver {
     bool wheel(Vec2 point, int notches);
 
     // Tab and Shift+Tab move the focus along focusChain, wrapping round; other keys go to the
-    // focused control. Tells whether the key was used.
+    // focused control, and the arrows it leaves move the focus among the controls of the
+    // topmost focus scope shown, in reading order (Up and Left back, Down and Right on),
+    // wrapping round. Tells whether the key was used.
     bool keyDown(Key key, bool shift = false);
+    // The focus ring shows once a key has been used, until the pointer is pressed.
+    bool showsFocus() const { return showsFocus_; }
 
     Control* controlAt(Vec2 point) const;
     Control* hovered() const { return hovered_; }
@@ -60,12 +64,14 @@ class UiRoot final : private ControlObserver {
     void controlRemoving(Control& subtree) override;
     void setHovered(Control* control);
     bool moveFocus(bool backwards);
+    bool moveFocusInReadingOrder(bool backwards);
 
     std::unique_ptr<Layout> root_;
     Control* hovered_ = nullptr;
     Control* pressed_ = nullptr;
     Control* focused_ = nullptr;
     bool pressPassedThrough_ = false;  // the current press went to the 3D viewport
+    bool showsFocus_ = false;
 };
 
 }  // namespace engine::ui

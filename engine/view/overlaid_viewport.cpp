@@ -1,5 +1,7 @@
 #include "engine/view/overlaid_viewport.h"
 
+#include <utility>
+
 namespace engine {
 
 OverlaidViewport::OverlaidViewport(Viewport3D& viewport, ui::UiRoot& overlays,
@@ -16,18 +18,23 @@ void OverlaidViewport::setSize(int width, int height) {
 }
 
 void OverlaidViewport::pointerDown(float x, float y, MouseButton button, ShiftState shift) {
+    // The game may take a press for itself (a click that ends a pause), with its whole drag.
+    pressTakenByGame_ = game.pointerDown && game.pointerDown();
+    if (pressTakenByGame_) return;
     // Controls react to the main button only; any press they do not take belongs to the scene.
     pressTakenBy2D_ = button == MouseButton::Left && overlays_.pointerDown({x, y});
     if (!pressTakenBy2D_) viewport_.pointerDown(x, y, button, shift);
 }
 
 void OverlaidViewport::pointerMove(float x, float y, ShiftState shift) {
+    if (pressTakenByGame_) return;
     // Hovering follows the pointer over the controls whatever the scene does with the move.
     const bool over2D = overlays_.pointerMove({x, y});
     if (!pressTakenBy2D_ && !(over2D && !viewport_.captured())) viewport_.pointerMove(x, y, shift);
 }
 
 void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftState shift) {
+    if (std::exchange(pressTakenByGame_, false)) return;
     if (button == MouseButton::Left && pressTakenBy2D_) {
         pressTakenBy2D_ = false;
         overlays_.pointerUp({x, y});
@@ -36,8 +43,17 @@ void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftStat
     viewport_.pointerUp(x, y, button, shift);
 }
 
-void OverlaidViewport::keyDown(ui::Key key, bool shift) {
-    overlays_.keyDown(key, shift);
+void OverlaidViewport::keyDown(ui::Key key, bool shift, bool repeat) {
+    if (overlays_.keyDown(key, shift) || repeat) return;
+    if (game.keyDown) game.keyDown(key);
+}
+
+void OverlaidViewport::keyUp(ui::Key key) {
+    if (game.keyUp) game.keyUp(key);
+}
+
+void OverlaidViewport::attentionLost() {
+    if (game.attentionLost) game.attentionLost();
 }
 
 void OverlaidViewport::wheel(float x, float y, int notches) {

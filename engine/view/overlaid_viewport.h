@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/viewport3d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_measurer.h"
@@ -22,8 +24,23 @@ class OverlaidViewport {
     void pointerDown(float x, float y, MouseButton button, ShiftState shift);
     void pointerMove(float x, float y, ShiftState shift);
     void pointerUp(float x, float y, MouseButton button, ShiftState shift);
-    void keyDown(ui::Key key, bool shift);
+    // A key goes to the overlays first (the focused control, then Tab and the arrows among the
+    // open panel's buttons), then, unless they used it or it repeats a held key, to the game.
+    void keyDown(ui::Key key, bool shift, bool repeat = false);
+    void keyUp(ui::Key key);
+    // The window lost the player's attention (focus, minimised).
+    void attentionLost();
     void wheel(float x, float y, int notches);  // only the overlays scroll
+
+    // What the game answers itself: the keys the overlays left, the releases, and the window
+    // losing the player's attention.
+    struct GameInput {
+        std::function<bool()> pointerDown;  // before the overlays and the scene; true takes it
+        std::function<bool(ui::Key)> keyDown;
+        std::function<void(ui::Key)> keyUp;
+        std::function<void()> attentionLost;
+    };
+    GameInput game;
 
     bool needsPaint() const { return viewport_.needsPaint(); }
     // One frame of the game after a timer event: the scene's traversal with its render
@@ -40,6 +57,7 @@ class OverlaidViewport {
     const ui::TextMeasurer& measurer_;
     // Which layer took the press, so the move and the release of a drag stay with it.
     bool pressTakenBy2D_ = false;
+    bool pressTakenByGame_ = false;
 };
 
 }  // namespace engine

@@ -38,8 +38,7 @@ class FormeDeTest {
     void tick(int events = 1) {
         for (int i = 0; i < events; ++i) {
             clock.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
-            form.minuterie().step(clock.now());
-            form.vue.runFrame();
+            if (form.minuterie().step(clock.now())) form.vue.runFrame();
         }
     }
 

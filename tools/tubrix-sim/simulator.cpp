@@ -51,8 +51,7 @@ Simulateur::~Simulateur() {
 void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
         clock_.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
-        form_->minuterie().step(clock_.now());
-        form_->vue.runFrame();
+        if (form_->minuterie().step(clock_.now())) form_->vue.runFrame();
         if (autoplay_) pilote_.piloter(*form_);
     }
 }
