@@ -10,6 +10,7 @@
 #include "engine/anim/clock.h"
 #include "engine/anim/color_key_animation.h"
 #include "engine/anim/float_animation.h"
+#include "engine/anim/tick_animation.h"
 
 using namespace engine;
 
@@ -249,6 +250,45 @@ TEST_F(AnimationRules, AnimateFloatFirstJumpsARunningAnimationOfTheSamePropertyT
     EXPECT_EQ(host.animations().size(), 1u);  // the stopped one is gone
     for (int i = 0; i < 19; ++i) event();
     EXPECT_TRUE(host.animations().empty());
+}
+
+TEST_F(AnimationRules, FreezeFloatStopsAGlideWhereItStandsAndDiscardsIt) {
+    host.value = 4.0f;
+    animateFloat(timer, host, "Value", 0.0f, 0.2);
+    for (int i = 0; i < 5; ++i) event();
+    freezeFloat(host, "Value");
+    EXPECT_FLOAT_EQ(host.value, 3.0f) << "no jump to the end";
+    event();
+    EXPECT_TRUE(host.animations().empty());
+}
+
+// Paused, no animation moves however much time passes; the first event after counts one
+// interval, so nothing jumps by the time the pause lasted.
+TEST_F(AnimationRules, APausedTimerStepsNothingAndResumesWithOneInterval) {
+    auto& a = make(1.0);
+    a.start();
+    event();
+    timer.setPaused(true);
+    EXPECT_FALSE(timer.step(clock.now() + 5.0));
+    for (int i = 0; i < 300; ++i) event();
+    EXPECT_FLOAT_EQ(host.value, 0.1f);
+    timer.setPaused(false);
+    event(2000);
+    EXPECT_FLOAT_EQ(host.value, 0.2f);
+    event(30);
+    EXPECT_FLOAT_EQ(host.value, 0.5f) << "then time counts as it comes again";
+}
+
+TEST_F(AnimationRules, ATickAnimationTicksOnEachEventButNotWhenItStarts) {
+    auto& t = host.addAnimation<TickAnimation>(timer);
+    int ticks = 0;
+    t.onTick = [&] { ++ticks; };
+    t.start();
+    EXPECT_EQ(ticks, 0);
+    for (int i = 0; i < 3; ++i) event();
+    t.stopAtCurrent();
+    event();
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(AnimationRules, AnUnknownPropertyIsRefused) {

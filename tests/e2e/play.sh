@@ -2,7 +2,8 @@
 # End to end, as a player: the game starts in a window, a click leaves the intro, "Jouer"
 # starts level 1, the paddle is dragged, the level is won with the paddle left in the middle
 # (the ball comes back along the axis; a lost level is replayed), the result lands in the
-# documents folder; a second run opens the menu and "Quitter" ends the program with status 0.
+# documents folder; a second run does it all from the keyboard, with a pause; a third opens
+# the menu and "Quitter" ends the program with status 0.
 set -euo pipefail
 
 game=$1
@@ -45,7 +46,7 @@ pixel() {
     convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# Whether a pixel is "blue", "red", "crimson", "white" or "notwhite".
+# Whether a pixel is "blue", "red", "crimson", "white", "notwhite" or "orange".
 pixel_is() {
     local shot=$1 x=$2 y=$3 kind=$4 r g b
     read -r r g b <<<"$(pixel "$shot" "$x" "$y")"
@@ -55,6 +56,7 @@ pixel_is() {
         crimson) [ "$r" -gt 150 ] && [ "$r" -gt $((b + 40)) ] && [ "$r" -gt $((g + 80)) ] ;;
         white) [ "$r" -gt 180 ] && [ "$g" -gt 180 ] && [ "$b" -gt 180 ] ;;
         notwhite) [ "$r" -lt 180 ] || [ "$g" -lt 180 ] ;;
+        orange) [ "$r" -gt 180 ] && [ "$b" -lt 150 ] && [ "$r" -gt $((b + 60)) ] ;;
         *) return 1 ;;
     esac
 }
@@ -91,6 +93,21 @@ count_crimson() {
 
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+key() {
+    xdotool key --window "$window" "$@"
+}
+
+# How many pixels of a rectangle of a shot are near white.
+count_white() {
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -F'[(),]' 'NR > 1 { if ($2 > 200 && $3 > 200 && $4 > 200) n++ } END { print n + 0 }'
+}
+
+# Whether two shots are the same picture.
+same_picture() {
+    [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]
 }
 
 # --- First run: play level 1 and win it.
@@ -133,7 +150,45 @@ kill -TERM "$pid"
 wait "$pid" || fail "the game did not end cleanly on SIGTERM"
 pid=
 
-# --- Second run: from the menu, "Quitter".
+# --- Second run: the keyboard alone, from the intro to "Gagné :)".
+rm -f "$results"
+start_game keys
+key Return
+await menu-keys "230 111 white"
+key Down Return   # the focus on "Jouer", then Enter
+await play-keys "320 300 blue" "495 347 red" "623 347 red"
+expect_pixel play-keys 262 150 white
+xdotool keydown --window "$window" Right
+sleep 0.6
+shot right
+xdotool keyup --window "$window" Right
+expect_pixel right 262 150 notwhite
+# Escape pauses under the "Pause" panel, and the picture stands still until Escape again.
+key Escape
+sleep 0.3
+shot paused
+[ "$(count_white paused 240 130 160 55)" -gt 150 ] || fail "no \"Pause\" over the play view"
+sleep 0.5
+shot paused-later
+same_picture paused paused-later || fail "the picture changed while paused"
+key Escape
+sleep 0.5
+shot resumed
+same_picture paused resumed && fail "the game did not resume"
+# Left alone the paddle glides back to the middle and the level is won; after a loss, Enter
+# leaves the message for the menu and Enter again starts "Jouer", still focused.
+for second in $(seq 240); do
+    [ -s "$results" ] && break
+    sleep 1
+    if [ $((second % 4)) = 0 ] && [ ! -s "$results" ]; then key Return; fi
+done
+[ -s "$results" ] || fail "the keyboard alone did not win level 1 in four minutes"
+await won-keys "140 130 orange"   # the message panel, "Gagné :)"
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly on SIGTERM"
+pid=
+
+# --- Third run: from the menu, "Quitter".
 start_game quit
 click 320 180
 await menu-quit "230 244 white"   # "Quitter", the fourth menu button, beside its text

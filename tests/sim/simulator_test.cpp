@@ -89,6 +89,24 @@ TEST(Simulator, StateListsTheBonusesAndObstaclesInChildOrder) {
         << r.lines[1];
 }
 
+TEST(Simulator, KeysPlayAndPauseAsInTheWindow) {
+    const Answers r = run(
+        "key Return down\nkey Return up\ntick 1\nkey Down down\nkey Return down\nwait 2.1\n"
+        "key Right down\ntick 10\nstate\nkey Escape down\ntick 50\nstate\nkey F11 down\n"
+        "key Q down\nfocus gained\nkey Escape down\nstate\n");
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_TRUE(contains(r.lines[0], "\"jeu\":\"ejJeu\",")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[0], "\"paused\":false")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[0], "\"raquette\":{\"position\":[0.399999946,0,0]"))
+        << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "\"paused\":true")) << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[1], "\"raquette\":{\"position\":[0.399999946,0,0]"))
+        << "nothing moves while paused: " << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[2], "fullscreen")) << r.lines[2];
+    EXPECT_TRUE(contains(r.lines[3], "unknown key")) << r.lines[3];
+    EXPECT_TRUE(contains(r.lines[4], "\"paused\":false")) << r.lines[4];
+}
+
 TEST(Simulator, ResizeChangesTheViewport) {
     const tubrix_test::DossierTemporaire documents;
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),

@@ -88,3 +88,48 @@ void Simulateur::cmdWheel(const Mots& m, std::ostream&) {
     form_->vue.wheel(coordonnee(m[1], "wheel X"), coordonnee(m[2], "wheel Y"),
                      static_cast<int>(entier(m[3], -1000, 1000, "wheel NOTCHES")));
 }
+
+namespace {
+
+// The keys by SDL's names, as a script writes them.
+// clang-format off
+constexpr std::pair<std::string_view, engine::ui::Key> kTouches[] = {
+    {"Return", engine::ui::Key::Enter},   {"Space", engine::ui::Key::Space},
+    {"Escape", engine::ui::Key::Escape},  {"Tab", engine::ui::Key::Tab},
+    {"Up", engine::ui::Key::Up},          {"Down", engine::ui::Key::Down},
+    {"Left", engine::ui::Key::Left},      {"Right", engine::ui::Key::Right},
+    {"PageUp", engine::ui::Key::PageUp},  {"PageDown", engine::ui::Key::PageDown},
+    {"Home", engine::ui::Key::Home},      {"End", engine::ui::Key::End},
+    {"W", engine::ui::Key::W},            {"A", engine::ui::Key::A},
+    {"S", engine::ui::Key::S},            {"D", engine::ui::Key::D},
+    {"P", engine::ui::Key::P},            {"M", engine::ui::Key::M},
+};
+// clang-format on
+
+engine::ui::Key touche(const std::string& nom) {
+    if (nom == "F11") throw ErreurLigne("F11 makes the real window fullscreen; here there is none");
+    for (const auto& [n, k] : kTouches)
+        if (n == nom) return k;
+    throw ErreurLigne("unknown key \"" + nom + "\"");
+}
+
+}  // namespace
+
+void Simulateur::cmdKey(const Mots& m, std::ostream&) {
+    arguments(m, 2, "key NAME down|up");
+    const engine::ui::Key k = touche(m[1]);
+    if (m[2] == "down")
+        form_->vue.keyDown(k, false);
+    else if (m[2] == "up")
+        form_->vue.keyUp(k);
+    else
+        throw ErreurLigne("usage: key NAME down|up");
+}
+
+void Simulateur::cmdFocus(const Mots& m, std::ostream&) {
+    arguments(m, 1, "focus lost|gained");
+    if (m[1] == "lost")
+        form_->vue.attentionLost();
+    else if (m[1] != "gained")
+        throw ErreurLigne("usage: focus lost|gained");
+}

@@ -20,6 +20,7 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
     {"resize", &Simulateur::cmdResize},     {"click", &Simulateur::cmdClick},
     {"press", &Simulateur::cmdPress},       {"move", &Simulateur::cmdMove},
     {"release", &Simulateur::cmdRelease},   {"wheel", &Simulateur::cmdWheel},
+    {"key", &Simulateur::cmdKey},           {"focus", &Simulateur::cmdFocus},
     {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
     {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
     {"autoplay", &Simulateur::cmdAutoplay},

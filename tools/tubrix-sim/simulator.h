@@ -57,6 +57,8 @@ class Simulateur {
     void cmdMove(const Mots& m, std::ostream& out);
     void cmdRelease(const Mots& m, std::ostream& out);
     void cmdWheel(const Mots& m, std::ostream& out);
+    void cmdKey(const Mots& m, std::ostream& out);
+    void cmdFocus(const Mots& m, std::ostream& out);
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).

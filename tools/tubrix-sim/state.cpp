@@ -134,6 +134,7 @@ std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& a
     j.key("t").value(t);
     ecrireChamps(j, f);
     j.key("tick").value(f.aniPrincipale->running());
+    j.key("paused").value(f.enPause());
     j.key("transition").beginObject();
     j.key("running").value(f.aniTransition->running());
     j.key("enabled").value(f.DissolveTransitionEffect1->enabled);
