@@ -90,6 +90,16 @@ bool dispatchInput(const engine::InputEvent& event, Surface& surface,
         case Type::FocusLost:
             view.attentionLost();
             break;
+        case Type::PadButtonDown:
+            view.keyDown(keyOfPad(event.padButton), false);
+            break;
+        case Type::PadButtonUp:
+            view.keyUp(keyOfPad(event.padButton));
+            break;
+        case Type::PadAxis:
+            if (event.axis != engine::InputEvent::PadAxis::Other)
+                view.stick(event.axis == engine::InputEvent::PadAxis::LeftX, event.axisValue);
+            break;
         case Type::Wheel:
             view.wheel(event.x, event.y, event.notches);
             break;
@@ -97,4 +107,27 @@ bool dispatchInput(const engine::InputEvent& event, Surface& surface,
             break;
     }
     return true;
+}
+
+engine::ui::Key keyOfPad(engine::InputEvent::PadButton button) {
+    using P = engine::InputEvent::PadButton;
+    using K = engine::ui::Key;
+    switch (button) {
+        case P::A:
+            return K::Enter;
+        case P::B:
+            return K::Escape;
+        case P::Start:
+            return K::P;
+        case P::Up:
+            return K::Up;
+        case P::Down:
+            return K::Down;
+        case P::Left:
+            return K::Left;
+        case P::Right:
+            return K::Right;
+        default:
+            return K::Other;
+    }
 }

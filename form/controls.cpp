@@ -3,6 +3,7 @@
 // keeps working alongside; whichever moved the paddle last wins.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/anim/float_animation.h"
@@ -12,8 +13,15 @@ using engine::ui::Key;
 
 namespace {
 
-// A paddle step per tick: across the tunnel in about a second.
+// A paddle step per tick: across the tunnel in about a second. The stick at full deflection
+// moves it as fast, in proportion beyond its dead zone.
 constexpr float kPasClavier = 0.04f;
+constexpr float kZoneMorte = 0.15f;
+
+float horsZoneMorte(float v) {
+    const float reste = std::abs(v) - kZoneMorte;
+    return reste <= 0 ? 0.0f : std::copysign(std::min(1.0f, reste / (1 - kZoneMorte)), v);
+}
 
 enum Direction : std::size_t { Gauche, Droite, Haut, Bas };
 
@@ -50,6 +58,7 @@ void TfPrincipale::construireCommandes() {
     vue.game.keyDown = [this](Key touche) { return toucheEnfoncee(touche); };
     vue.game.keyUp = [this](Key touche) { toucheRelachee(touche); };
     vue.game.attentionLost = [this] { attentionPerdue(); };
+    vue.game.stick = [this](bool horizontal, float v) { bougerManette(horizontal, v); };
 }
 
 bool TfPrincipale::toucheEnfoncee(Key touche) {
@@ -98,20 +107,41 @@ void TfPrincipale::toucheRelachee(Key touche) {
 void TfPrincipale::appuyerDirection(std::size_t direction, bool appuye) {
     if (directions_[direction] == appuye) return;
     directions_[direction] = appuye;
-    if (appuye) {
-        // The keys take over from a glide back where it stands.
+    suivreCommandes();
+}
+
+void TfPrincipale::bougerManette(bool horizontal, float valeur) {
+    (horizontal ? manette_.x : manette_.y) = horsZoneMorte(valeur);
+    suivreCommandes();
+}
+
+// The velocity the keys and the stick ask for, each axis from -1 to 1.
+engine::Vec3 TfPrincipale::vitesseDemandee() const {
+    const auto sens = [this](Direction moins, Direction plus) {
+        return static_cast<float>(directions_[plus]) - static_cast<float>(directions_[moins]);
+    };
+    return {std::clamp(sens(Gauche, Droite) + manette_.x, -1.0f, 1.0f),
+            std::clamp(sens(Haut, Bas) + manette_.y, -1.0f, 1.0f), 0.0f};
+}
+
+// Held, the keys or the stick take over from a glide back where it stands; all let go, the
+// paddle glides back to the centre as after a drag.
+void TfPrincipale::suivreCommandes() {
+    const bool active =
+        std::any_of(directions_.begin(), directions_.end(), [](bool d) { return d; }) ||
+        manette_.x != 0 || manette_.y != 0;
+    if (active && !aniClavier_->running()) {
         engine::freezeFloat(*raquetteJoueur, "Position.X");
         engine::freezeFloat(*raquetteJoueur, "Position.Y");
-        if (!aniClavier_->running()) aniClavier_->start();
-    } else if (std::none_of(directions_.begin(), directions_.end(), [](bool d) { return d; })) {
+        aniClavier_->start();
+    } else if (!active && aniClavier_->running()) {
         lacherClavier();
     }
 }
 
-// The last direction key let go, or play over: the paddle glides back to the centre as after a
-// drag.
 void TfPrincipale::lacherClavier() {
     directions_ = {};
+    manette_ = {};
     aniClavier_->stopAtCurrent();
     raquetteJoueurMouseUp(*raquetteJoueur, {});
 }
@@ -121,17 +151,14 @@ void TfPrincipale::deplacerRaquetteClavier() {
         lacherClavier();
         return;
     }
-    const auto sens = [this](Direction moins, Direction plus) {
-        return static_cast<float>(directions_[plus]) - static_cast<float>(directions_[moins]);
-    };
+    const engine::Vec3 v = vitesseDemandee() * kPasClavier;
     const engine::Vec3 p = raquetteJoueur->position();
     const engine::Vec3 taille = raquetteJoueur->size();
     // The paddle's centre stays where the whole paddle is inside the tunnel.
     const float limiteX = std::max(0.0f, 2.0f - taille.x / 2);
     const float limiteY = std::max(0.0f, 1.0f - taille.y / 2);
     raquetteJoueur->setPosition(
-        {std::clamp(p.x + sens(Gauche, Droite) * kPasClavier, -limiteX, limiteX),
-         std::clamp(p.y + sens(Haut, Bas) * kPasClavier, -limiteY, limiteY), p.z});
+        {std::clamp(p.x + v.x, -limiteX, limiteX), std::clamp(p.y + v.y, -limiteY, limiteY), p.z});
 }
 
 bool TfPrincipale::enPause() const {
@@ -158,7 +185,6 @@ bool TfPrincipale::cliquerEnPause() {
 // Focus lost or minimised: keys held are let go (their releases will not come), and play
 // waits for the player.
 void TfPrincipale::attentionPerdue() {
-    if (std::any_of(directions_.begin(), directions_.end(), [](bool d) { return d; }))
-        lacherClavier();
+    if (aniClavier_->running()) lacherClavier();
     mettreEnPause();
 }

@@ -298,8 +298,12 @@ class TfPrincipale {
     void construireCommandes();
     // The paddle by the keys: the directions held, and the per-tick step while any is.
     std::array<bool, 4> directions_{};
+    engine::Vec2 manette_{0.0f};  // the pad's stick past its dead zone
     engine::TickAnimation* aniClavier_ = nullptr;
     void appuyerDirection(std::size_t direction, bool appuye);
+    void bougerManette(bool horizontal, float valeur);
+    engine::Vec3 vitesseDemandee() const;
+    void suivreCommandes();
     void lacherClavier();
     void deplacerRaquetteClavier();
     void mettreEnPause();

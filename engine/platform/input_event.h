@@ -20,7 +20,12 @@ struct InputEvent {
         KeyUp,
         FocusLost,  // the window lost the keyboard, or was minimised
         FocusGained,
+        PadAxis,  // the first game pad's left stick moved: `axis`, `axisValue`
+        PadButtonDown,
+        PadButtonUp,
     };
+    enum class PadButton : std::uint8_t { Other, A, B, Start, Up, Down, Left, Right };
+    enum class PadAxis : std::uint8_t { Other, LeftX, LeftY };
     enum class Button : std::uint8_t { Left, Right, Middle };
     enum class Key : std::uint8_t {
         Other,
@@ -52,6 +57,9 @@ struct InputEvent {
     Key key = Key::Other;
     int notches = 0;      // the wheel's turn, positive away from the user
     bool repeat = false;  // a key down sent again while the key is held
+    PadButton padButton = PadButton::Other;
+    PadAxis axis = PadAxis::Other;
+    float axisValue = 0.0f;  // -1 to 1, positive right and down
     // Modifier keys and the buttons held at the time of the event.
     bool shift = false;
     bool alt = false;

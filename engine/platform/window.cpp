@@ -73,6 +73,28 @@ Key keyOf(const SDL_Keysym& sym) {
     }
 }
 
+InputEvent::PadButton padButtonOf(Uint8 button) {
+    using P = InputEvent::PadButton;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return P::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return P::B;
+        case SDL_CONTROLLER_BUTTON_START:
+            return P::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return P::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return P::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return P::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return P::Right;
+        default:
+            return P::Other;
+    }
+}
+
 Button buttonOf(Uint8 button) {
     if (button == SDL_BUTTON_RIGHT) return Button::Right;
     if (button == SDL_BUTTON_MIDDLE) return Button::Middle;
@@ -146,6 +168,20 @@ InputEvent translate(const SDL_Event& sdl, SDL_Window* window) {
             placePointer(window, x, y, event);
             break;
         }
+        case SDL_CONTROLLERAXISMOTION:
+            event.type = InputEvent::Type::PadAxis;
+            event.axis = sdl.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX   ? InputEvent::PadAxis::LeftX
+                         : sdl.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? InputEvent::PadAxis::LeftY
+                                                                       : InputEvent::PadAxis::Other;
+            event.axisValue =
+                std::clamp(static_cast<float>(sdl.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            event.type = sdl.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::PadButtonDown
+                                                              : InputEvent::Type::PadButtonUp;
+            event.padButton = padButtonOf(sdl.cbutton.button);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             event.repeat = sdl.key.repeat != 0;
@@ -188,9 +224,13 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_MakeCurrent(window_, context_);
     if (options.resizable) SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     setVsync(options.vsync);
+    // Without game pads (no support, a server) the game plays on as before.
+    padsStarted_ = !options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 Window::~Window() {
+    if (pad_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
@@ -233,8 +273,32 @@ bool Window::nextEvent(InputEvent& event, double seconds) {
     // Rounded up: waking a little late keeps one timer event per deadline, waking early spins.
     const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
     const bool got = ms > 0 ? SDL_WaitEventTimeout(&sdl, ms) : SDL_PollEvent(&sdl);
-    if (got) event = translate(sdl, window_);
-    return got;
+    if (!got) return false;
+    takePad(&sdl);
+    event = translate(sdl, window_);
+    // Only the pad in use speaks; another one plugged in alongside stays silent.
+    const bool otherPad =
+        (sdl.type == SDL_CONTROLLERAXISMOTION || sdl.type == SDL_CONTROLLERBUTTONDOWN ||
+         sdl.type == SDL_CONTROLLERBUTTONUP) &&
+        (!pad_ || sdl.cbutton.which != SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
+                                           static_cast<SDL_GameController*>(pad_))));
+    if (otherPad) event = InputEvent{};
+    return true;
+}
+
+// The first pad found is opened; when it goes, the next one still plugged in takes its place.
+void Window::takePad(const void* sdlEvent) {
+    const auto& sdl = *static_cast<const SDL_Event*>(sdlEvent);
+    auto* pad = static_cast<SDL_GameController*>(pad_);
+    if (sdl.type == SDL_CONTROLLERDEVICEREMOVED && pad &&
+        sdl.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))) {
+        SDL_GameControllerClose(pad);
+        pad_ = nullptr;
+    }
+    if (pad_ || (sdl.type != SDL_CONTROLLERDEVICEADDED && sdl.type != SDL_CONTROLLERDEVICEREMOVED))
+        return;
+    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
 }
 
 void reportError(const std::string& title, const std::string& message) {

@@ -61,6 +61,10 @@ class Window {
   private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    // The first game pad plugged in, while it is (SDL_GameController); pads come and go.
+    void* pad_ = nullptr;
+    bool padsStarted_ = false;
+    void takePad(const void* sdlEvent);
     bool vsync_ = false;
 };
 

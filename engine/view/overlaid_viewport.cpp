@@ -52,6 +52,10 @@ void OverlaidViewport::keyUp(ui::Key key) {
     if (game.keyUp) game.keyUp(key);
 }
 
+void OverlaidViewport::stick(bool horizontal, float value) {
+    if (game.stick) game.stick(horizontal, value);
+}
+
 void OverlaidViewport::attentionLost() {
     if (game.attentionLost) game.attentionLost();
 }

@@ -30,6 +30,7 @@ class OverlaidViewport {
     void keyUp(ui::Key key);
     // The window lost the player's attention (focus, minimised).
     void attentionLost();
+    void stick(bool horizontal, float value);
     void wheel(float x, float y, int notches);  // only the overlays scroll
 
     // What the game answers itself: the keys the overlays left, the releases, and the window
@@ -39,6 +40,8 @@ class OverlaidViewport {
         std::function<bool(ui::Key)> keyDown;
         std::function<void(ui::Key)> keyUp;
         std::function<void()> attentionLost;
+        // The pad's left stick along one axis, -1 to 1 (right and down positive).
+        std::function<void(bool horizontal, float value)> stick;
     };
     GameInput game;
 

@@ -90,21 +90,38 @@ TEST(Simulator, StateListsTheBonusesAndObstaclesInChildOrder) {
 }
 
 TEST(Simulator, KeysPlayAndPauseAsInTheWindow) {
-    const Answers r = run(
-        "key Return down\nkey Return up\ntick 1\nkey Down down\nkey Return down\nwait 2.1\n"
-        "key Right down\ntick 10\nstate\nkey Escape down\ntick 50\nstate\nkey F11 down\n"
-        "key Q down\nfocus gained\nkey Escape down\nstate\n");
+    const Answers r =
+        run("key Return down\nkey Return up\ntick 1\nkey Down down\nkey Return down\nwait 2.1\n"
+            "key Right down\ntick 10\nstate\nkey Escape down\ntick 50\nstate\nkey F11 down\n"
+            "key Q down\nfocus gained\nkey Escape down\nstate\n");
     ASSERT_EQ(r.lines.size(), 5u);
     EXPECT_TRUE(contains(r.lines[0], "\"jeu\":\"ejJeu\",")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[0], "\"paused\":false")) << r.lines[0];
-    EXPECT_TRUE(contains(r.lines[0], "\"raquette\":{\"position\":[0.399999946,0,0]"))
-        << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[0], "\"raquette\":{\"position\":[0.399999946,0,0]")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[1], "\"paused\":true")) << r.lines[1];
     EXPECT_TRUE(contains(r.lines[1], "\"raquette\":{\"position\":[0.399999946,0,0]"))
         << "nothing moves while paused: " << r.lines[1];
     EXPECT_TRUE(contains(r.lines[2], "fullscreen")) << r.lines[2];
     EXPECT_TRUE(contains(r.lines[3], "unknown key")) << r.lines[3];
     EXPECT_TRUE(contains(r.lines[4], "\"paused\":false")) << r.lines[4];
+}
+
+// The stick moves the paddle in proportion past its dead zone, full deflection as fast as the
+// keys; Start pauses and A resumes.
+TEST(Simulator, ThePadsStickAndButtonsPlayAsTheKeysDo) {
+    const Answers r = run(
+        "pad button a down\npad button a up\ntick 1\npad button dpdown down\npad button a down\n"
+        "wait 2.1\npad axis leftx 0.1\ntick 10\nstate\npad axis leftx 1\ntick 10\nstate\n"
+        "pad axis leftx 0.575\ntick 10\nstate\npad axis leftx 0\ntick 30\nstate\n"
+        "pad button start down\nstate\npad button a down\nstate\npad button x down\n");
+    ASSERT_EQ(r.lines.size(), 7u);
+    const char* positions[] = {"[0,0,0]", "[0.399999946,0,0]", "[0.599999905,0,0]", "[0,0,0]"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(contains(r.lines[i], std::string("\"raquette\":{\"position\":") + positions[i]))
+            << i << ": " << r.lines[i];
+    EXPECT_TRUE(contains(r.lines[4], "\"paused\":true")) << r.lines[4];
+    EXPECT_TRUE(contains(r.lines[5], "\"paused\":false")) << r.lines[5];
+    EXPECT_TRUE(contains(r.lines[6], "unknown pad button")) << r.lines[6];
 }
 
 TEST(Simulator, ResizeChangesTheViewport) {

@@ -1,6 +1,7 @@
 // The pointer as a player moves it: every command goes through the window's own routing, the
 // overlays first and the 3D scene beneath.
 
+#include "app/input_dispatch.h"
 #include "tools/tubrix-sim/arguments.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -132,4 +133,34 @@ void Simulateur::cmdFocus(const Mots& m, std::ostream&) {
         form_->vue.attentionLost();
     else if (m[1] != "gained")
         throw ErreurLigne("usage: focus lost|gained");
+}
+
+void Simulateur::cmdPad(const Mots& m, std::ostream&) {
+    using Button = engine::InputEvent::PadButton;
+    // clang-format off
+    static constexpr std::pair<std::string_view, Button> kBoutons[] = {
+        {"a", Button::A},         {"b", Button::B},           {"start", Button::Start},
+        {"dpup", Button::Up},     {"dpdown", Button::Down},   {"dpleft", Button::Left},
+        {"dpright", Button::Right},
+    };
+    // clang-format on
+    arguments(m, 3, "pad axis leftx|lefty VALUE | pad button NAME down|up");
+    if (m[1] == "axis") {
+        if (m[2] != "leftx" && m[2] != "lefty")
+            throw ErreurLigne("usage: pad axis leftx|lefty VALUE");
+        form_->vue.stick(m[2] == "leftx", static_cast<float>(reel(m[3], -1, 1, "pad axis VALUE")));
+        return;
+    }
+    if (m[1] != "button" || (m[3] != "down" && m[3] != "up"))
+        throw ErreurLigne("usage: pad button NAME down|up");
+    for (const auto& [nom, bouton] : kBoutons) {
+        if (nom != m[2]) continue;
+        const engine::ui::Key k = keyOfPad(bouton);
+        if (m[3] == "down")
+            form_->vue.keyDown(k, false);
+        else
+            form_->vue.keyUp(k);
+        return;
+    }
+    throw ErreurLigne("unknown pad button \"" + m[2] + "\"");
 }

@@ -16,13 +16,21 @@ constexpr long kMaxTicks = 10'000'000;
 }  // namespace
 
 const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
-    {"tick", &Simulateur::cmdTick},         {"wait", &Simulateur::cmdWait},
-    {"resize", &Simulateur::cmdResize},     {"click", &Simulateur::cmdClick},
-    {"press", &Simulateur::cmdPress},       {"move", &Simulateur::cmdMove},
-    {"release", &Simulateur::cmdRelease},   {"wheel", &Simulateur::cmdWheel},
-    {"key", &Simulateur::cmdKey},           {"focus", &Simulateur::cmdFocus},
-    {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
-    {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
+    {"tick", &Simulateur::cmdTick},
+    {"wait", &Simulateur::cmdWait},
+    {"resize", &Simulateur::cmdResize},
+    {"click", &Simulateur::cmdClick},
+    {"press", &Simulateur::cmdPress},
+    {"move", &Simulateur::cmdMove},
+    {"release", &Simulateur::cmdRelease},
+    {"wheel", &Simulateur::cmdWheel},
+    {"key", &Simulateur::cmdKey},
+    {"focus", &Simulateur::cmdFocus},
+    {"pad", &Simulateur::cmdPad},
+    {"state", &Simulateur::cmdState},
+    {"layout", &Simulateur::cmdLayout},
+    {"level", &Simulateur::cmdLevel},
+    {"screenshot", &Simulateur::cmdScreenshot},
     {"autoplay", &Simulateur::cmdAutoplay},
 };
 

@@ -59,6 +59,7 @@ class Simulateur {
     void cmdWheel(const Mots& m, std::ostream& out);
     void cmdKey(const Mots& m, std::ostream& out);
     void cmdFocus(const Mots& m, std::ostream& out);
+    void cmdPad(const Mots& m, std::ostream& out);
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
