@@ -21,6 +21,8 @@ class Surface {
     // itself waits for the refresh.
     virtual double presentInterval() const = 0;
     virtual void drawableSize(int& width, int& height) const = 0;
+    // Drawable pixels per window unit: 2 on a high-DPI screen.
+    virtual float scale() const { return 1.0f; }
     // Between a window and the whole screen; a surface that cannot does nothing.
     virtual void toggleFullscreen() {}
 };

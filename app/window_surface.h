@@ -18,6 +18,7 @@ class WindowSurface final : public Surface {
     void drawableSize(int& width, int& height) const override {
         window_.drawableSize(width, height);
     }
+    float scale() const override { return window_.scale(); }
     void toggleFullscreen() override { window_.setFullscreen(!window_.fullscreen()); }
 
   private:

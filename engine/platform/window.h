@@ -36,6 +36,8 @@ class Window {
     // The size in pixels of what is drawn, which differs from the window size on high-DPI
     // screens.
     void drawableSize(int& width, int& height) const;
+    // Drawable pixels per window unit: 2 on a high-DPI screen, 1 elsewhere.
+    float scale() const;
     void setClientSize(int width, int height);
     void present();
 

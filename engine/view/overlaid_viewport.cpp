@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ui/scaled_canvas.h"
+
 namespace engine {
 
 OverlaidViewport::OverlaidViewport(Viewport3D& viewport, ui::UiRoot& overlays,
@@ -11,9 +13,10 @@ OverlaidViewport::OverlaidViewport(Viewport3D& viewport, ui::UiRoot& overlays,
     overlays_.setSize(static_cast<float>(viewport.width()), static_cast<float>(viewport.height()));
 }
 
-void OverlaidViewport::setSize(int width, int height) {
+void OverlaidViewport::setSize(int width, int height, float scale) {
+    scale_ = scale > 0 ? scale : 1.0f;
     viewport_.setSize(width, height);
-    overlays_.setSize(static_cast<float>(width), static_cast<float>(height));
+    overlays_.setSize(static_cast<float>(width) / scale_, static_cast<float>(height) / scale_);
     viewport_.invalidate();
 }
 
@@ -22,14 +25,14 @@ void OverlaidViewport::pointerDown(float x, float y, MouseButton button, ShiftSt
     pressTakenByGame_ = game.pointerDown && game.pointerDown();
     if (pressTakenByGame_) return;
     // Controls react to the main button only; any press they do not take belongs to the scene.
-    pressTakenBy2D_ = button == MouseButton::Left && overlays_.pointerDown({x, y});
+    pressTakenBy2D_ = button == MouseButton::Left && overlays_.pointerDown(inWindowUnits(x, y));
     if (!pressTakenBy2D_) viewport_.pointerDown(x, y, button, shift);
 }
 
 void OverlaidViewport::pointerMove(float x, float y, ShiftState shift) {
     if (pressTakenByGame_) return;
     // Hovering follows the pointer over the controls whatever the scene does with the move.
-    const bool over2D = overlays_.pointerMove({x, y});
+    const bool over2D = overlays_.pointerMove(inWindowUnits(x, y));
     if (!pressTakenBy2D_ && !(over2D && !viewport_.captured())) viewport_.pointerMove(x, y, shift);
 }
 
@@ -37,7 +40,7 @@ void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftStat
     if (std::exchange(pressTakenByGame_, false)) return;
     if (button == MouseButton::Left && pressTakenBy2D_) {
         pressTakenBy2D_ = false;
-        overlays_.pointerUp({x, y});
+        overlays_.pointerUp(inWindowUnits(x, y));
         return;
     }
     viewport_.pointerUp(x, y, button, shift);
@@ -61,7 +64,7 @@ void OverlaidViewport::attentionLost() {
 }
 
 void OverlaidViewport::wheel(float x, float y, int notches) {
-    overlays_.wheel({x, y}, notches);
+    overlays_.wheel(inWindowUnits(x, y), notches);
 }
 
 void OverlaidViewport::runFrame() {
@@ -80,7 +83,14 @@ void OverlaidViewport::paint(Renderer& renderer, ui::Canvas* canvas) {
         overlays_.root().ensureLayout();
         return;
     }
-    viewport_.paint(renderer, [&] { overlays_.paint(*canvas, measurer_); });
+    viewport_.paint(renderer, [&] {
+        if (scale_ == 1.0f) {
+            overlays_.paint(*canvas, measurer_);
+            return;
+        }
+        ui::ScaledCanvas scaled(*canvas, scale_);
+        overlays_.paint(scaled, measurer_);
+    });
 }
 
 }  // namespace engine

@@ -20,7 +20,11 @@ class OverlaidViewport {
     Viewport3D& viewport() { return viewport_; }
     ui::UiRoot& overlays() { return overlays_; }
 
-    void setSize(int width, int height);
+    // The drawable's size in pixels, and how many of them make one window unit (2 on a
+    // high-DPI screen): the 3D view renders every pixel, the overlays lay out, take the pointer
+    // and keep their sizes in window units, and are drawn at the drawable's resolution.
+    void setSize(int width, int height, float scale = 1.0f);
+    float scale() const { return scale_; }
     void pointerDown(float x, float y, MouseButton button, ShiftState shift);
     void pointerMove(float x, float y, ShiftState shift);
     void pointerUp(float x, float y, MouseButton button, ShiftState shift);
@@ -61,6 +65,8 @@ class OverlaidViewport {
     // Which layer took the press, so the move and the release of a drag stay with it.
     bool pressTakenBy2D_ = false;
     bool pressTakenByGame_ = false;
+    float scale_ = 1.0f;
+    Vec2 inWindowUnits(float x, float y) const { return {x / scale_, y / scale_}; }
 };
 
 }  // namespace engine

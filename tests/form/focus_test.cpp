@@ -141,7 +141,8 @@ TEST(ListBoxKeys, UpAndDownMoveTheSelectionWithinTheItems) {
     EXPECT_EQ(list.selectedIndex(), none) << "past the last item";
     list.clear();
     EXPECT_EQ(list.selectedIndex(), none);
-    EXPECT_FALSE(tree.ui.keyDown(Key::Down));
+    EXPECT_TRUE(tree.ui.keyDown(Key::Down));
+    EXPECT_EQ(tree.ui.focused(), &tree["btnOK"]) << "an empty list passes the arrow to the panel";
 }
 
 TEST(ListBoxPointer, APressOnAnItemSelectsIt) {

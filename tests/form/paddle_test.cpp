@@ -81,8 +81,9 @@ TEST_F(Raquette, ItGlidesHomeIn200MillisecondsAlongAStraightLine) {
     EXPECT_NEAR(position().y, -0.25f, 1e-5f);
     tick(10);
     EXPECT_EQ(position(), Vec3(0));
-    EXPECT_EQ(form.raquetteJoueur->animations().size(), 1u)
-        << "the glides are discarded; the paddle's flash stays";
+    for (const auto& a : form.raquetteJoueur->animations())
+        EXPECT_EQ(dynamic_cast<engine::FloatAnimation*>(a.get()), nullptr)
+            << "the glides are discarded (the flash and the keys' step stay)";
 }
 
 TEST_F(Raquette, ASecondReleaseJumpsTheRunningGlideToItsEnd) {

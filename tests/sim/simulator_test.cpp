@@ -124,6 +124,16 @@ TEST(Simulator, ThePadsStickAndButtonsPlayAsTheKeysDo) {
     EXPECT_TRUE(contains(r.lines[6], "unknown pad button")) << r.lines[6];
 }
 
+// On a 2x screen every control keeps its place and size in window units, and a click at a
+// button's place still reaches it.
+TEST(Simulator, ALayoutAtScaleTwoIsTheLayoutAtScaleOne) {
+    const Answers r =
+        run("click affichage3D\ntick 1\nlayout\nscale 2\nlayout\nclick Button3\nstate\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0], r.lines[1]);
+    EXPECT_TRUE(contains(r.lines[2], "\"recStatistiques\"]")) << r.lines[2];
+}
+
 TEST(Simulator, ResizeChangesTheViewport) {
     const tubrix_test::DossierTemporaire documents;
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/fixed_advance_text_measurer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/list_box.h"
+#include "engine/ui/recording_canvas.h"
+#include "engine/ui/scaled_canvas.h"
 #include "engine/ui/shapes.h"
 #include "engine/ui/theme.h"
 #include "support/recorded_paint.h"
@@ -198,6 +201,24 @@ TEST(ListBoxPaint, ClipsItsItemsMarksTheSelectionAndShowsABarWhenTheyDoNotFit) {
             "fillRect 0,0 100x50", "pushClip 1,1 98x48", "text \"un\" 5,3.5 84x15",
             "fillRect 1,21 92x20", "text \"deux\" 5,23.5 84x15", "text \"trois\" 5,43.5 84x15",
             "fillRect 93,1 6x48", "fillRect 93,1 6x32 r3", "popClip", "strokeRect 0.5,0.5 99x49"}));
+}
+
+// Drawn twice as large, with text rasterised at twice its size rather than stretched.
+TEST(ScaledCanvas, ScalesEveryPlaceSizeThicknessAndFont) {
+    Layout root{"root"};
+    root.setSize(100, 50);
+    auto& label = root.add<Label>("label", "Ok");
+    label.setBounds({10, 5, 40, 20});
+    auto& box = root.add<Rectangle>("box");
+    box.setBounds({0, 30, 20, 10});
+    box.setStroke({kBlack, 2});
+    RecordingCanvas recorded;
+    ScaledCanvas scaled(recorded, 2);
+    paint(root, scaled, FixedAdvanceTextMeasurer{});
+    EXPECT_EQ(described(recorded.commands()),
+              (std::vector<std::string>{"text \"Ok\" 20,15 80x30", "fillRect 0,60 40x20",
+                                        "strokeRect 2,62 36x16"}));
+    EXPECT_EQ(recorded.commands()[0].text.style.font.size, 2 * theme::defaultFont().size);
 }
 
 }  // namespace

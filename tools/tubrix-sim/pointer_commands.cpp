@@ -34,14 +34,19 @@ float coordonnee(const std::string& texte, const char* quoi) {
 
 }  // namespace
 
+// A script's window units in the drawable's pixels, as the window reports the pointer.
+engine::Vec2 Simulateur::pixels(float x, float y) const {
+    return {x * form_->vue.scale(), y * form_->vue.scale()};
+}
+
 void Simulateur::cmdClick(const Mots& m, std::ostream&) {
     arguments(m, 1, 2, "click NAME | click X Y");
     if (m.size() == 2) return cliquerNom(m[1]);
-    const float x = coordonnee(m[1], "click X"), y = coordonnee(m[2], "click Y");
+    const engine::Vec2 p = pixels(coordonnee(m[1], "click X"), coordonnee(m[2], "click Y"));
     engine::ShiftState held;
     held.left = true;
-    form_->vue.pointerDown(x, y, engine::MouseButton::Left, held);
-    form_->vue.pointerUp(x, y, engine::MouseButton::Left, {});
+    form_->vue.pointerDown(p.x, p.y, engine::MouseButton::Left, held);
+    form_->vue.pointerUp(p.x, p.y, engine::MouseButton::Left, {});
 }
 
 void Simulateur::cliquerNom(const std::string& nom) {
@@ -58,7 +63,8 @@ void Simulateur::cliquerNom(const std::string& nom) {
     engine::ui::Control* control = f.surcouches.root().findByName(nom);
     if (!control) throw ErreurLigne("no control named \"" + nom + "\"");
     if (!control->visibleInTree()) throw ErreurLigne("\"" + nom + "\" is hidden");
-    const engine::Vec2 centre = control->absoluteRect().centre();
+    const engine::Vec2 c = control->absoluteRect().centre();
+    const engine::Vec2 centre = pixels(c.x, c.y);
     engine::ShiftState held;
     held.left = true;
     f.vue.pointerDown(centre.x, centre.y, engine::MouseButton::Left, held);
@@ -70,24 +76,26 @@ void Simulateur::cmdPress(const Mots& m, std::ostream&) {
     engine::ShiftState held;
     const engine::MouseButton b = bouton(m, 3);
     (b == engine::MouseButton::Left ? held.left : held.right) = true;
-    form_->vue.pointerDown(coordonnee(m[1], "press X"), coordonnee(m[2], "press Y"), b, held);
+    const engine::Vec2 p = pixels(coordonnee(m[1], "press X"), coordonnee(m[2], "press Y"));
+    form_->vue.pointerDown(p.x, p.y, b, held);
 }
 
 void Simulateur::cmdMove(const Mots& m, std::ostream&) {
     arguments(m, 2, 3, "move X Y [left|right|none]");
-    form_->vue.pointerMove(coordonnee(m[1], "move X"), coordonnee(m[2], "move Y"), tenus(m));
+    const engine::Vec2 p = pixels(coordonnee(m[1], "move X"), coordonnee(m[2], "move Y"));
+    form_->vue.pointerMove(p.x, p.y, tenus(m));
 }
 
 void Simulateur::cmdRelease(const Mots& m, std::ostream&) {
     arguments(m, 2, 3, "release X Y [left|right]");
-    form_->vue.pointerUp(coordonnee(m[1], "release X"), coordonnee(m[2], "release Y"), bouton(m, 3),
-                         {});
+    const engine::Vec2 p = pixels(coordonnee(m[1], "release X"), coordonnee(m[2], "release Y"));
+    form_->vue.pointerUp(p.x, p.y, bouton(m, 3), {});
 }
 
 void Simulateur::cmdWheel(const Mots& m, std::ostream&) {
     arguments(m, 3, "wheel X Y NOTCHES");
-    form_->vue.wheel(coordonnee(m[1], "wheel X"), coordonnee(m[2], "wheel Y"),
-                     static_cast<int>(entier(m[3], -1000, 1000, "wheel NOTCHES")));
+    const engine::Vec2 p = pixels(coordonnee(m[1], "wheel X"), coordonnee(m[2], "wheel Y"));
+    form_->vue.wheel(p.x, p.y, static_cast<int>(entier(m[3], -1000, 1000, "wheel NOTCHES")));
 }
 
 namespace {

@@ -16,21 +16,14 @@ constexpr long kMaxTicks = 10'000'000;
 }  // namespace
 
 const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
-    {"tick", &Simulateur::cmdTick},
-    {"wait", &Simulateur::cmdWait},
-    {"resize", &Simulateur::cmdResize},
-    {"click", &Simulateur::cmdClick},
-    {"press", &Simulateur::cmdPress},
-    {"move", &Simulateur::cmdMove},
-    {"release", &Simulateur::cmdRelease},
-    {"wheel", &Simulateur::cmdWheel},
-    {"key", &Simulateur::cmdKey},
-    {"focus", &Simulateur::cmdFocus},
-    {"pad", &Simulateur::cmdPad},
-    {"state", &Simulateur::cmdState},
-    {"layout", &Simulateur::cmdLayout},
-    {"level", &Simulateur::cmdLevel},
-    {"screenshot", &Simulateur::cmdScreenshot},
+    {"tick", &Simulateur::cmdTick},         {"wait", &Simulateur::cmdWait},
+    {"resize", &Simulateur::cmdResize},     {"click", &Simulateur::cmdClick},
+    {"press", &Simulateur::cmdPress},       {"move", &Simulateur::cmdMove},
+    {"release", &Simulateur::cmdRelease},   {"wheel", &Simulateur::cmdWheel},
+    {"key", &Simulateur::cmdKey},           {"focus", &Simulateur::cmdFocus},
+    {"pad", &Simulateur::cmdPad},           {"scale", &Simulateur::cmdScale},
+    {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
+    {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
     {"autoplay", &Simulateur::cmdAutoplay},
 };
 
@@ -47,7 +40,7 @@ Simulateur::Simulateur(ImagesFormulaire images, OptionsSimulateur options)
     : options_(std::move(options)),
       form_(std::make_unique<TfPrincipale>(std::move(images),
                                            optionsFormulaire(options_, avertissements_))) {
-    form_->vue.setSize(options_.largeur, options_.hauteur);
+    dimensionner(options_.largeur, options_.hauteur, 1.0f);
     form_->FormShow();
 }
 
@@ -83,10 +76,23 @@ void Simulateur::cmdWait(const Mots& m, std::ostream&) {
     tick(static_cast<int>(std::lround(s * 1000.0 / engine::AnimationTimer::kIntervalMs)));
 }
 
+void Simulateur::dimensionner(int largeur, int hauteur, float echelle) {
+    largeur_ = largeur;
+    hauteur_ = hauteur;
+    form_->vue.setSize(static_cast<int>(std::lround(static_cast<float>(largeur) * echelle)),
+                       static_cast<int>(std::lround(static_cast<float>(hauteur) * echelle)),
+                       echelle);
+}
+
 void Simulateur::cmdResize(const Mots& m, std::ostream&) {
     arguments(m, 2, "resize W H");
-    form_->vue.setSize(static_cast<int>(entier(m[1], 1, 16384, "resize W")),
-                       static_cast<int>(entier(m[2], 1, 16384, "resize H")));
+    dimensionner(static_cast<int>(entier(m[1], 1, 16384, "resize W")),
+                 static_cast<int>(entier(m[2], 1, 16384, "resize H")), form_->vue.scale());
+}
+
+void Simulateur::cmdScale(const Mots& m, std::ostream&) {
+    arguments(m, 1, "scale F");
+    dimensionner(largeur_, hauteur_, static_cast<float>(reel(m[1], 0.5, 4, "scale F")));
 }
 
 void Simulateur::cmdState(const Mots& m, std::ostream& out) {

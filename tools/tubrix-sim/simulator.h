@@ -60,6 +60,12 @@ class Simulateur {
     void cmdKey(const Mots& m, std::ostream& out);
     void cmdFocus(const Mots& m, std::ostream& out);
     void cmdPad(const Mots& m, std::ostream& out);
+    void cmdScale(const Mots& m, std::ostream& out);
+    engine::Vec2 pixels(float x, float y) const;
+    // The client area in window units, and the drawable pixels per unit.
+    void dimensionner(int largeur, int hauteur, float echelle);
+    int largeur_ = 640;
+    int hauteur_ = 360;
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
