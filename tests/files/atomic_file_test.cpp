@@ -2,17 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "files_fixture.h"
@@ -109,19 +106,7 @@ void vieillir(const fs::path& f) {
 // each start clears what earlier kills left.
 TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
     const fs::path f = dossier / "tubrix.txt";
-    std::vector<fs::path> laisses;
-    for (int essai = 0; essai < 50 && laisses.empty(); ++essai) {
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            const std::string gros(8 << 20, '7');
-            for (;;) engine::replaceFileAtomically(f, gros);
-        }
-        while (temporaires(dossier).empty()) std::this_thread::yield();
-        ::kill(enfant, SIGKILL);
-        ::waitpid(enfant, nullptr, 0);
-        laisses = temporaires(dossier);
-    }
+    const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(f);
     ASSERT_FALSE(laisses.empty()) << "no kill landed mid-save";
     for (const fs::path& t : laisses) vieillir(t);
 

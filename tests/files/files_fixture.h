@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/files/atomic_file.h"
 #include "support/temp_folder.h"
 
 namespace tubrix_test {
@@ -41,6 +45,35 @@ inline std::vector<fs::path> temporaires(const fs::path& dossier) {
         if (nom.starts_with("tubrix.txt.") && nom.size() == 17) trouves.push_back(e.path());
     }
     return trouves;
+}
+
+// Kills, mid-save, a child process that saves `fichier` over and over, until a kill leaves a
+// temporary file behind; returns what was left (nothing after 50 tries).
+inline std::vector<fs::path> tuerUneSauvegarde(const fs::path& fichier) {
+    const fs::path dossier = fichier.parent_path();
+    for (int essai = 0; essai < 50; ++essai) {
+        const pid_t enfant = ::fork();
+        if (enfant < 0) return {};
+        if (enfant == 0) {
+            try {
+                const std::string gros(8 << 20, '7');
+                for (;;) engine::replaceFileAtomically(fichier, gros);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        bool fini = false;
+        while (temporaires(dossier).empty() && std::chrono::steady_clock::now() < limite && !fini)
+            fini = ::waitpid(enfant, nullptr, WNOHANG) == enfant;
+        if (!fini) {
+            ::kill(enfant, SIGKILL);
+            ::waitpid(enfant, nullptr, 0);
+        }
+        std::vector<fs::path> laisses = temporaires(dossier);
+        if (!laisses.empty()) return laisses;
+    }
+    return {};
 }
 
 class DossierDeTest : public testing::Test {

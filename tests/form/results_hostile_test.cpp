@@ -1,17 +1,13 @@
 // What sits at the results file's name cannot hang the game, flood its memory, lose the
 // player's results or make a save write where it should not; the player is told, in the game.
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/files/atomic_file.h"
 #include "files/files_fixture.h"
 #include "form_fixture.h"
 
@@ -117,19 +113,7 @@ TEST_F(FichierHostile, ALinkedFileStaysALinkAndKeepsItsMode) {
 }
 
 TEST_F(FichierHostile, TheNextStartRemovesWhatAKilledSaveLeft) {
-    std::vector<fs::path> laisses;
-    for (int essai = 0; essai < 50 && laisses.empty(); ++essai) {
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            const std::string gros(8 << 20, '7');
-            for (;;) engine::replaceFileAtomically(fichier(), gros);
-        }
-        while (temporaires(dossier()).empty()) std::this_thread::yield();
-        ::kill(enfant, SIGKILL);
-        ::waitpid(enfant, nullptr, 0);
-        laisses = temporaires(dossier());
-    }
+    const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(fichier());
     ASSERT_FALSE(laisses.empty()) << "no kill landed between the create and the rename";
     // The next start, some minutes later.
     for (const fs::path& t : laisses)
