@@ -12,6 +12,7 @@ constexpr float kLimiterRelease = 1.0f / 4800;  // back to full over 100 ms afte
 }  // namespace
 
 void Mixer::play(const Samples& sound, float gain) {
+    if (sound.empty()) return;
     const std::lock_guard guard(lock_);
     if (pendingCount_ < pending_.size()) pending_[pendingCount_++] = {&sound, gain};
 }
