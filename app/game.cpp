@@ -34,7 +34,9 @@ Jeu::Jeu(Options options)
       renderer_(options.samples, engine::GlRenderer::FirstPicture::StraightToWindow) {
     poserIcone(window_, assets_);
     // Warnings about the results show in the game's own banner, and on standard error.
-    form_ = std::make_unique<TfPrincipale>(std::move(images_));
+    OptionsFormulaire formulaire;
+    formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
+    form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();
     fitViewToSurface(surface_, form_->vue);

@@ -41,6 +41,7 @@ void TfPrincipale::aniPrincipaleProcess() {
             AvancerJeu();
             break;
         case ejPerdu:
+            emettre(Son::Perdu);
             AfficherMessage(kPerdu);
             break;
         case ejGagne:
@@ -50,6 +51,7 @@ void TfPrincipale::aniPrincipaleProcess() {
             AnimerMenu();
             break;
         case ejFinJeu:
+            emettre(Son::Felicitations);
             AfficherMessage(kFelicitations);
             break;
     }
@@ -84,6 +86,7 @@ void TfPrincipale::AfficherMessage(const std::string& texte) {
 }
 
 void TfPrincipale::tickGagne() {
+    emettre(Son::NiveauGagne);
     terminerRebondEnCours();
     const bool record = EnregistrerResultat();
     std::string texte = kGagne;

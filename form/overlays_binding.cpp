@@ -72,6 +72,7 @@ void TfPrincipale::construireSurcouches() {
         bouton->onClick = [this](engine::ui::Control& sender) { btnNiveau1Click(sender); };
     btnRetour->onClick = [this](auto&) { btnRetourClick(); };
     btnOK->onClick = [this](auto&) { btnOKClick(); };
+    surcouches.onButtonClicked = [this] { emettre(Son::Clic); };
     // The panels whose buttons the arrow keys walk.
     for (engine::ui::Control* panneau : std::initializer_list<engine::ui::Control*>{
              recMenu, recSelectionNiveau, recStatistiques, panneauMessage})

@@ -44,6 +44,7 @@ void TfPrincipale::AvancerJeu() {
 }
 
 void TfPrincipale::perdreVie() {
+    emettre(Son::ViePerdue);
     nbVie = nbVie - 1;
     nbViePerdue = nbViePerdue + 1;
     AfficherVies();
@@ -100,7 +101,24 @@ void TfPrincipale::ObstacleRender(engine::Node& sender, engine::RenderContext&) 
     if (sender.tag == etRaquette) {
         aniCouleurContact->start();
         rebondEnCours_ = rebondCompte();
+        if (nouveauContact(trameContactRaquette_)) emettre(Son::Rebond);
+    } else if (nouveauContact(trameContactObstacle_)) {
+        emettre(Son::Obstacle);
     }
+}
+
+// True at the first frame of a contact: none in the frames just before, so a ball held between
+// two surfaces for a moment is heard once, not as a buzz.
+bool TfPrincipale::nouveauContact(std::uint64_t& derniereTrame) {
+    constexpr std::uint64_t kTramesDeSilence = 5;
+    const std::uint64_t trame = timer_.events();
+    const bool nouveau = derniereTrame == 0 || derniereTrame + kTramesDeSilence < trame;
+    derniereTrame = trame;
+    return nouveau;
+}
+
+void TfPrincipale::emettre(Son son) {
+    if (options_.son) options_.son(son);
 }
 
 // A contact counts while the level's result is still to be stored: in play, and in the frame
@@ -118,16 +136,19 @@ void TfPrincipale::BonusRender(engine::Node& sender, engine::RenderContext&) {
         case etAgrandir:
             raquetteJoueur->setWidth(raquetteJoueur->size().x * 2);
             raquetteJoueur->setHeight(raquetteJoueur->size().y * 2);
+            emettre(Son::Agrandir);
             break;
         case etReduire:
             raquetteJoueur->setWidth(raquetteJoueur->size().x / 2);
             raquetteJoueur->setHeight(raquetteJoueur->size().y / 2);
+            emettre(Son::Reduire);
             break;
         case etVie:
             if (nbVie < kViesMax) {
                 nbVie = nbVie + 1;
                 AfficherVies();
             }
+            emettre(Son::Vie);
             break;
         default:
             return;

@@ -33,6 +33,7 @@
 #include "engine/view/overlaid_viewport.h"
 #include "form/pause_panel.h"
 #include "form/results_file.h"
+#include "form/sounds.h"
 #include "form/warning_banner.h"
 #include "levels/niveau.h"
 
@@ -57,6 +58,8 @@ struct OptionsFormulaire {
     // Tells the player something they should know but that does not stop the game (a results
     // file that cannot be read or written). Unset: standard error.
     std::function<void(const std::string&)> avertir;
+    // Hears the game's sounds as they happen. Unset: silence.
+    std::function<void(Son)> son;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;
@@ -293,6 +296,11 @@ class TfPrincipale {
     std::string cheminResultats() const;
     void ecrireResultats();
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
+    // The frames of the latest contacts: a contact is heard at its first frame only.
+    std::uint64_t trameContactRaquette_ = 0;
+    std::uint64_t trameContactObstacle_ = 0;
+    bool nouveauContact(std::uint64_t& derniereTrame);
+    void emettre(Son son);
 
     void construireSurcouches();
     void construireCommandes();

@@ -31,6 +31,9 @@ class AnimationTimer {
     bool paused() const { return paused_; }
 
     bool anyRunning() const { return !running_.empty(); }
+    // How many events have moved time so far: frames follow events one to one, so this numbers
+    // the frames too.
+    std::uint64_t events() const { return events_; }
 
   private:
     friend class Animation;

@@ -58,6 +58,7 @@ bool Button::enabled() const {
 
 void Button::click() {
     if (!enabledInTree()) return;
+    if (ControlObserver* o = observer()) o->buttonClicked();
     if (action_)
         action_->execute();
     else if (onClick)

@@ -39,6 +39,7 @@ class ControlObserver {
     virtual ~ControlObserver() = default;
     virtual void controlChanged() = 0;                   // something drawn changed: repaint
     virtual void controlRemoving(Control& subtree) = 0;  // about to leave the tree
+    virtual void buttonClicked() {}                      // a button acted, by pointer or key
 };
 
 // A 2D control. Parents own their children and draw them over themselves in child order.
@@ -75,6 +76,7 @@ class Control {
     }
     bool contains(const Control* other) const;  // `other` is this control or inside it
     void setObserver(ControlObserver* observer) { observer_ = observer; }  // on a root only
+    ControlObserver* observer() const { return root().observer_; }
 
     // Placement, relative to the parent.
     Align align() const { return align_; }

@@ -33,6 +33,8 @@ class UiRoot final : private ControlObserver {
 
     // Called whenever something drawn changed, so the window repaints only when it must.
     std::function<void()> onChanged;
+    // Called when a button acts, before its action runs (its click is heard).
+    std::function<void()> onButtonClicked;
 
     // A press and a release over the same control click it; the control pressed keeps the
     // pointer until the release.
@@ -62,6 +64,9 @@ class UiRoot final : private ControlObserver {
   private:
     void controlChanged() override;
     void controlRemoving(Control& subtree) override;
+    void buttonClicked() override {
+        if (onButtonClicked) onButtonClicked();
+    }
     void setHovered(Control* control);
     bool moveFocus(bool backwards);
     bool moveFocusInReadingOrder(bool backwards);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,9 +82,9 @@ class SlowRenderer final : public engine::Renderer {
 };
 
 std::unique_ptr<TfPrincipale> formeMontree(const tubrix_test::DossierTemporaire& documents,
-                                           std::vector<std::string>& avertissements) {
+                                           Journal& journal, const engine::Clock& clock) {
     OptionsFormulaire options = OptionsFormulaire::avecDocuments(documents.chemin());
-    options.avertir = [&avertissements](const std::string& m) { avertissements.push_back(m); };
+    journal.ecouter(options, clock);
     auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
                                             std::move(options));
     f->vue.setSize(640, 360);
@@ -95,6 +96,10 @@ std::unique_ptr<TfPrincipale> formeMontree(const tubrix_test::DossierTemporaire&
 void jouer(TfPrincipale& f, Surface& surface, engine::Renderer& renderer,
            const engine::Clock& clock, LoopHooks hooks) {
     runGameLoop({surface, f.vue, nullptr, f.minuterie(), renderer, clock, std::move(hooks)});
+}
+
+std::string sansSons(const std::string& etat) {
+    return std::regex_replace(etat, std::regex(R"(,"sounds":\[[^\]]*\])"), "");
 }
 
 // The time of the n-th timer event, as tubrix-sim's clock shows it.
@@ -125,8 +130,8 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
     ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
 
     engine::ManualClock clock;
-    std::vector<std::string> avertissements;
-    auto f = formeMontree(documents, avertissements);
+    Journal journal;
+    auto f = formeMontree(documents, journal, clock);
     lancerNiveau(*f, 7);
     ScriptedSurface surface(clock);
     SlowRenderer slow(clock, 40);
@@ -141,7 +146,9 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
                }});
 
     EXPECT_EQ(ticks, simTicks);
-    EXPECT_EQ(etatJeu(*f, tempsDuTick(ticks), avertissements) + "\n", simState);
+    // The sounds' times follow each clock (the slow pictures move this one on); which sounds
+    // play, tick for tick, is tubrix-sim's own test.
+    EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), journal) + "\n"), sansSons(simState));
     EXPECT_EQ(f->nbViePerdue, 0) << "the bot never misses with a frame every tick";
     ASSERT_GT(surface.presents.size(), 2u);
     EXPECT_LT(static_cast<double>(surface.presents.size()),
@@ -164,8 +171,8 @@ TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay)
     const PacingCase& c = GetParam();
     engine::ManualClock clock;
     const tubrix_test::DossierTemporaire documents;
-    std::vector<std::string> avertissements;
-    auto f = formeMontree(documents, avertissements);
+    Journal journal;
+    auto f = formeMontree(documents, journal, clock);
     lancerNiveau(*f, 10);
     f->aniTransition->stop();
     ScriptedSurface surface(clock);
@@ -232,8 +239,8 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
     for (const auto& [stallMs, ticksAfter] : {std::pair{500, 100}, std::pair{1500, 50}}) {
         engine::ManualClock clock;
         const tubrix_test::DossierTemporaire documents;
-        std::vector<std::string> avertissements;
-        auto f = formeMontree(documents, avertissements);
+        Journal journal;
+        auto f = formeMontree(documents, journal, clock);
         ScriptedSurface surface(clock);
         engine::NullRenderer renderer;
         engine::CountingRenderer frames;
@@ -262,8 +269,8 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
 TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
     engine::ManualClock clock;
     const tubrix_test::DossierTemporaire documents;
-    std::vector<std::string> avertissements;
-    auto f = formeMontree(documents, avertissements);
+    Journal journal;
+    auto f = formeMontree(documents, journal, clock);
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
     surface.send(0.3, engine::InputEvent::Type::Quit);

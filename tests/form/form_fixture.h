@@ -31,6 +31,7 @@ class FormeDeTest {
         o.documents = documents.chemin();
         o.codeset = "ANSI_X3.4-1968";
         o.avertir = [this](const std::string& message) { avertissements.push_back(message); };
+        o.son = [this](Son son) { entendus.emplace_back(nomDuSon(son)); };
         return o;
     }
 
@@ -57,6 +58,7 @@ class FormeDeTest {
 
     DossierTemporaire documents;  // before the form, which reads it when created
     std::vector<std::string> avertissements;
+    std::vector<std::string> entendus;  // the sounds' names, in order
     engine::ManualClock clock;
     TfPrincipale form;
 };

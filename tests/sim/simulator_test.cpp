@@ -134,6 +134,15 @@ TEST(Simulator, ALayoutAtScaleTwoIsTheLayoutAtScaleOne) {
     EXPECT_TRUE(contains(r.lines[2], "\"recStatistiques\"]")) << r.lines[2];
 }
 
+// Each state lists the sounds asked for since the one before, with their times.
+TEST(Simulator, StateListsTheSoundsSinceTheLastState) {
+    const Answers r = run("click affichage3D\ntick 1\nstate\nclick Button3\nstate\nstate\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_TRUE(contains(r.lines[0], "\"sounds\":[]")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "\"sounds\":[{\"t\":0.01,\"name\":\"clic\"}]")) << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[2], "\"sounds\":[]")) << r.lines[2];
+}
+
 TEST(Simulator, ResizeChangesTheViewport) {
     const tubrix_test::DossierTemporaire documents;
     Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),

@@ -28,10 +28,11 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
 };
 
 namespace {
-OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, std::vector<std::string>& notes) {
+OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, Journal& journal,
+                                    const engine::Clock& horloge) {
     OptionsFormulaire o;
     if (!s.documents.empty()) o.documents = s.documents;
-    o.avertir = [&notes](const std::string& message) { notes.push_back(message); };
+    journal.ecouter(o, horloge);
     return o;
 }
 }  // namespace
@@ -39,7 +40,7 @@ OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, std::vector<std:
 Simulateur::Simulateur(ImagesFormulaire images, OptionsSimulateur options)
     : options_(std::move(options)),
       form_(std::make_unique<TfPrincipale>(std::move(images),
-                                           optionsFormulaire(options_, avertissements_))) {
+                                           optionsFormulaire(options_, journal_, clock_))) {
     dimensionner(options_.largeur, options_.hauteur, 1.0f);
     form_->FormShow();
 }

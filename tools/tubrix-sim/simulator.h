@@ -17,8 +17,18 @@ struct OptionsSimulateur {
     int hauteur = 360;
 };
 
-// The state object of the protocol: the game at simulated time `t`, with what it told the player.
-std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& avertissements);
+// What the game told the player and let them hear, as the state reports it.
+struct Journal {
+    std::vector<std::string> avertissements;           // since the start, in order
+    std::vector<std::pair<double, std::string>> sons;  // since the last state: time and name
+
+    // The form's options that write here, with `horloge` giving each sound its time.
+    void ecouter(OptionsFormulaire& options, const engine::Clock& horloge);
+};
+
+// The state object of the protocol: the game at simulated time `t`, with what it told the
+// player and, since the last state, what it let them hear (which the state then forgets).
+std::string etatJeu(TfPrincipale& f, double t, Journal& journal);
 
 // The real form on a manual clock with the null renderer, driven by text commands. Offscreen
 // OpenGL is brought up only for the first screenshot.
@@ -76,11 +86,11 @@ class Simulateur {
     std::string etat();
 
     OptionsSimulateur options_;
-    std::vector<std::string> avertissements_;  // what the game told the player, in order
+    Journal journal_;
     engine::ManualClock clock_;
     std::unique_ptr<TfPrincipale> form_;
     std::unique_ptr<Offscreen> offscreen_;
-    std::string ligneCourante_;
+    std::string ligneCourante_;  // the whole line, for commands that take a file name
     bool autoplay_ = false;
-    PiloteAutomatique pilote_;  // the whole line, for commands that take a file name
+    PiloteAutomatique pilote_;
 };

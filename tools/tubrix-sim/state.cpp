@@ -125,10 +125,15 @@ void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
 }  // namespace
 
 std::string Simulateur::etat() {
-    return etatJeu(*form_, clock_.now(), avertissements_);
+    return etatJeu(*form_, clock_.now(), journal_);
 }
 
-std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& avertissements) {
+void Journal::ecouter(OptionsFormulaire& options, const engine::Clock& horloge) {
+    options.avertir = [this](const std::string& message) { avertissements.push_back(message); };
+    options.son = [this, &horloge](Son son) { sons.emplace_back(horloge.now(), nomDuSon(son)); };
+}
+
+std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     JsonWriter j;
     j.beginObject().key("state").beginObject();
     j.key("t").value(t);
@@ -151,8 +156,13 @@ std::string etatJeu(TfPrincipale& f, double t, const std::vector<std::string>& a
     ecrireSurcouches(j, f);
     ecrireResultats(j, f);
     j.key("warnings").beginArray();
-    for (const std::string& a : avertissements) j.value(a);
+    for (const std::string& a : journal.avertissements) j.value(a);
     j.endArray();
+    j.key("sounds").beginArray();
+    for (const auto& [quand, nom] : journal.sons)
+        j.beginObject().key("t").value(quand).key("name").value(nom).endObject();
+    j.endArray();
+    journal.sons.clear();
     j.endObject().endObject();
     return j.str();
 }
