@@ -5,27 +5,6 @@
 
 namespace resultats {
 
-namespace {
-
-// Whether the bytes end with a line end in their encoding: a text cut part-way does not, and
-// its last line is then cut too.
-bool finitParUneFinDeLigne(std::string_view octets, engine::TextEncoding encodage) {
-    const auto finit = [&](std::string_view cr, std::string_view lf) {
-        return octets.ends_with(cr) || octets.ends_with(lf);
-    };
-    using namespace std::string_view_literals;
-    switch (encodage) {
-        case engine::TextEncoding::Utf16LE:
-            return octets.size() % 2 == 0 && finit("\r\0"sv, "\n\0"sv);
-        case engine::TextEncoding::Utf16BE:
-            return octets.size() % 2 == 0 && finit("\0\r"sv, "\0\n"sv);
-        default:
-            return finit("\r", "\n");
-    }
-}
-
-}  // namespace
-
 std::vector<std::string> Lecture::entrees() const {
     std::vector<std::string> e;
     e.reserve(lignes.size());
@@ -55,7 +34,8 @@ Lecture lireFichier(const std::filesystem::path& fichier, const std::string& cod
     lecture.erreur = contenu.error;
     const bool coupe = contenu.ending == engine::ReadEnding::ReadFailed ||
                        contenu.ending == engine::ReadEnding::TooLarge;
-    if (coupe && !lecture.lignes.empty() && !finitParUneFinDeLigne(contenu.bytes, lecture.encodage))
+    if (coupe && !lecture.lignes.empty() &&
+        !engine::endsWithLineEnd(contenu.bytes, lecture.encodage))
         lecture.lignes.pop_back();
     return lecture;
 }
@@ -63,9 +43,7 @@ Lecture lireFichier(const std::filesystem::path& fichier, const std::string& cod
 std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origine,
                    const std::string& codeset) {
     const engine::TextEncoding encodage = origine.encodage;
-    const bool utf16 =
-        encodage == engine::TextEncoding::Utf16LE || encodage == engine::TextEncoding::Utf16BE;
-    const std::size_t largeur = utf16 ? 2 : 1;
+    const std::size_t largeur = engine::unitWidth(encodage);
     const std::string finDeLigne = engine::encodeText("\r\n", encodage, codeset);
     std::string octets = engine::byteOrderMark(encodage, codeset);
     for (std::size_t i = 0; i < entrees.size(); ++i) {

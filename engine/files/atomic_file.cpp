@@ -20,12 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
-FileError systemError(const fs::path& file, const char* doing, int code = errno) {
-    return FileError(
-        "cannot " + std::string(doing) + " " + file.string() + ": " + std::strerror(code),
-        FileProblem::System, code);
-}
-
 // The file a write to `file` replaces: `file` itself, or where its links lead.
 fs::path writeTarget(const fs::path& file) {
     std::error_code error;
@@ -66,6 +60,11 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
 
 }  // namespace
 
+FileError FileError::fromSystem(const std::string& doing, const fs::path& file, int code) {
+    return FileError("cannot " + doing + " " + file.string() + ": " + std::strerror(code),
+                     FileProblem::System, code);
+}
+
 void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path target = writeTarget(file);
     const mode_t mode = modeFor(target);
@@ -78,7 +77,7 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
 
     std::string temporary = target.string() + std::string(kTemporarySuffix);
     const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd) throw systemError(target, "write a temporary file beside");
+    if (!fd) throw FileError::fromSystem("write a temporary file beside", target, errno);
     // Held until the rename, so a cleanup at another start knows this save is under way.
     ::flock(fd.get(), LOCK_EX);
     const bool written =
@@ -86,12 +85,12 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
     if (!written) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        throw systemError(target, "write", code);
+        throw FileError::fromSystem("write", target, code);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        throw systemError(target, "replace", code);
+        throw FileError::fromSystem("replace", target, code);
     }
     syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
 }

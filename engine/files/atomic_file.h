@@ -19,6 +19,9 @@ class FileError : public std::runtime_error {
   public:
     FileError(const std::string& message, FileProblem problem, int code = 0)
         : std::runtime_error(message), problem_(problem), code_(code) {}
+    // "cannot DOING FILE: the system's reason", for errno `code`.
+    static FileError fromSystem(const std::string& doing, const std::filesystem::path& file,
+                                int code);
     FileProblem problem() const { return problem_; }
     int code() const { return code_; }  // errno, for FileProblem::System
 

@@ -20,11 +20,6 @@ std::filesystem::path numbered(const std::filesystem::path& base, int n) {
     return n == 1 ? base : std::filesystem::path(base.string() + "." + std::to_string(n));
 }
 
-FileError systemError(const std::string& doing, const std::filesystem::path& file, int code) {
-    return FileError("cannot " + doing + " " + file.string() + ": " + std::strerror(code),
-                     FileProblem::System, code);
-}
-
 // A new file at the first free name; never an existing one, never through a link.
 UniqueFd createFresh(const std::filesystem::path& base, std::filesystem::path& name) {
     for (int n = 1; n <= kMostCopies; ++n) {
@@ -32,9 +27,9 @@ UniqueFd createFresh(const std::filesystem::path& base, std::filesystem::path& n
         UniqueFd fd(
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd) return fd;
-        if (errno != EEXIST) throw systemError("create", name, errno);
+        if (errno != EEXIST) throw FileError::fromSystem("create", name, errno);
     }
-    throw systemError("find a free name for", base, EEXIST);
+    throw FileError::fromSystem("find a free name for", base, EEXIST);
 }
 
 }  // namespace
@@ -44,7 +39,7 @@ std::filesystem::path keepCopyAside(const std::filesystem::path& file,
     ReadEnding why = ReadEnding::Whole;
     int error = 0;
     const UniqueFd from = openRegularFile(file, why, error);
-    if (!from) throw systemError("read", file, error ? error : EINVAL);
+    if (!from) throw FileError::fromSystem("read", file, error ? error : EINVAL);
     std::filesystem::path name;
     const UniqueFd to = createFresh(base, name);
     std::string chunk;
@@ -61,7 +56,7 @@ std::filesystem::path keepCopyAside(const std::filesystem::path& file,
     }
     if (!whole) {
         ::unlink(name.c_str());
-        throw systemError("copy " + file.string() + " to", name, failure);
+        throw FileError::fromSystem("copy " + file.string() + " to", name, failure);
     }
     return name;
 }

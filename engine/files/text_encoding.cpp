@@ -136,6 +136,17 @@ DecodedLines decodeLines(std::string_view bytes, const std::string& codeset) {
     return decoded;
 }
 
+std::size_t unitWidth(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2 : 1;
+}
+
+bool endsWithLineEnd(std::string_view bytes, TextEncoding encoding) {
+    const Units units{unitWidth(encoding), encoding == TextEncoding::Utf16BE};
+    if (bytes.size() < units.width || bytes.size() % units.width != 0) return false;
+    const unsigned last = units.at(bytes, bytes.size() - units.width);
+    return last == '\r' || last == '\n';
+}
+
 std::string byteOrderMark(TextEncoding encoding, const std::string& codeset) {
     switch (encoding) {
         case TextEncoding::System:

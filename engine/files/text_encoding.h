@@ -40,6 +40,12 @@ std::string systemCodeset();
 // empty line), each decoded on its own, so one bad byte spoils only its own line.
 DecodedLines decodeLines(std::string_view bytes, const std::string& systemCodeset);
 
+// Bytes per code unit: 2 in UTF-16, 1 otherwise.
+std::size_t unitWidth(TextEncoding encoding);
+// Whether `bytes` (after any mark) end with a whole CR or LF unit of their encoding: a text cut
+// part-way does not.
+bool endsWithLineEnd(std::string_view bytes, TextEncoding encoding);
+
 // The mark a text in `encoding` begins with; none for the system's codeset unless it is UTF-8.
 std::string byteOrderMark(TextEncoding encoding, const std::string& systemCodeset);
 // Text without the mark. Throws std::runtime_error when it cannot be written in that encoding.

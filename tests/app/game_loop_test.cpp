@@ -81,16 +81,27 @@ class SlowRenderer final : public engine::Renderer {
     int costMs_;
 };
 
-std::unique_ptr<TfPrincipale> formeMontree(const tubrix_test::DossierTemporaire& documents,
-                                           Journal& journal, const engine::Clock& clock) {
-    OptionsFormulaire options = OptionsFormulaire::avecDocuments(documents.chemin());
-    journal.ecouter(options, clock);
-    auto f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-                                            std::move(options));
-    f->vue.setSize(640, 360);
-    f->FormShow();
-    return f;
-}
+// The form shown as the game shows it, with a documents folder of its own and a journal of
+// what it tells and sounds, timed by `clock`.
+class FormeMontree {
+  public:
+    explicit FormeMontree(const engine::Clock& clock) {
+        OptionsFormulaire options = OptionsFormulaire::avecDocuments(documents.chemin());
+        journal.ecouter(options, clock);
+        form_ = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                                               std::move(options));
+        form_->vue.setSize(640, 360);
+        form_->FormShow();
+    }
+    TfPrincipale& operator*() { return *form_; }
+    TfPrincipale* operator->() { return form_.get(); }
+
+    const tubrix_test::DossierTemporaire documents;
+    Journal journal;
+
+  private:
+    std::unique_ptr<TfPrincipale> form_;
+};
 
 // The real loop over the form's own view and timer.
 void jouer(TfPrincipale& f, Surface& surface, engine::Renderer& renderer,
@@ -125,13 +136,12 @@ std::pair<long, std::string> partieDuSimulateur(const tubrix_test::DossierTempor
 }
 
 TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
-    const tubrix_test::DossierTemporaire documents;  // both stop short of storing a result
-    const auto [simTicks, simState] = partieDuSimulateur(documents);
+    engine::ManualClock clock;
+    FormeMontree f(clock);
+    // In the same documents folder: both stop short of storing a result.
+    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
     ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
 
-    engine::ManualClock clock;
-    Journal journal;
-    auto f = formeMontree(documents, journal, clock);
     lancerNiveau(*f, 7);
     ScriptedSurface surface(clock);
     SlowRenderer slow(clock, 40);
@@ -148,7 +158,7 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
     EXPECT_EQ(ticks, simTicks);
     // The sounds' times follow each clock (the slow pictures move this one on); which sounds
     // play, tick for tick, is tubrix-sim's own test.
-    EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), journal) + "\n"), sansSons(simState));
+    EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), f.journal) + "\n"), sansSons(simState));
     EXPECT_EQ(f->nbViePerdue, 0) << "the bot never misses with a frame every tick";
     ASSERT_GT(surface.presents.size(), 2u);
     EXPECT_LT(static_cast<double>(surface.presents.size()),
@@ -170,9 +180,7 @@ class Pacing : public testing::TestWithParam<PacingCase> {};
 TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay) {
     const PacingCase& c = GetParam();
     engine::ManualClock clock;
-    const tubrix_test::DossierTemporaire documents;
-    Journal journal;
-    auto f = formeMontree(documents, journal, clock);
+    FormeMontree f(clock);
     lancerNiveau(*f, 10);
     f->aniTransition->stop();
     ScriptedSurface surface(clock);
@@ -238,9 +246,7 @@ TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses)
 TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASecond) {
     for (const auto& [stallMs, ticksAfter] : {std::pair{500, 100}, std::pair{1500, 50}}) {
         engine::ManualClock clock;
-        const tubrix_test::DossierTemporaire documents;
-        Journal journal;
-        auto f = formeMontree(documents, journal, clock);
+        FormeMontree f(clock);
         ScriptedSurface surface(clock);
         engine::NullRenderer renderer;
         engine::CountingRenderer frames;
@@ -268,9 +274,7 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
 // its input between batches, so the window can be closed.
 TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
     engine::ManualClock clock;
-    const tubrix_test::DossierTemporaire documents;
-    Journal journal;
-    auto f = formeMontree(documents, journal, clock);
+    FormeMontree f(clock);
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
     surface.send(0.3, engine::InputEvent::Type::Quit);
