@@ -36,6 +36,7 @@ Jeu::Jeu(Options options)
     // Warnings about the results show in the game's own banner, and on standard error.
     OptionsFormulaire formulaire;
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
+    formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();

@@ -43,7 +43,7 @@ class Jeu {
     engine::RealClock clock_;
     // The sounds, the voices that play them and the card they go to (closed before the mixer).
     SonsDuJeu sons_{engine::AudioOutput::kSampleRate};
-    engine::audio::Mixer mixer_;
+    engine::audio::Mixer mixer_{engine::AudioOutput::kSampleRate};
     engine::AudioOutput audio_{mixer_};
     std::unique_ptr<TfPrincipale> form_;
     engine::ui::Canvas* canvas_ = nullptr;  // where the overlays are drawn

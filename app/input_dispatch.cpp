@@ -90,6 +90,9 @@ bool dispatchInput(const engine::InputEvent& event, Surface& surface,
         case Type::FocusLost:
             view.attentionLost();
             break;
+        case Type::FocusGained:
+            view.attentionGained();
+            break;
         case Type::PadButtonDown:
             view.keyDown(keyOfPad(event.padButton), false);
             break;

@@ -16,7 +16,7 @@ void SeizeVoix(benchmark::State& state) {
     constexpr std::size_t kFrames = 1024;
     const Samples son =
         synthesize({{Wave::Triangle, 330, 660, 0, 10.0f, 0.01f, 0.3f, 0.1f}}, kRate);
-    Mixer mixer;
+    Mixer mixer(kRate);
     for (std::size_t i = 0; i < Mixer::kVoices; ++i) mixer.play(son, 0.5f);
     std::vector<float> out(2 * kFrames);
     for (auto _ : state) {

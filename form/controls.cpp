@@ -17,6 +17,8 @@ namespace {
 // moves it as fast, in proportion beyond its dead zone.
 constexpr float kPasClavier = 0.04f;
 constexpr float kZoneMorte = 0.15f;
+// The sound of a window going to the background fades out gently, and comes back the same way.
+constexpr float kFonduAttention = 0.5f;
 
 float horsZoneMorte(float v) {
     const float reste = std::abs(v) - kZoneMorte;
@@ -58,10 +60,15 @@ void TfPrincipale::construireCommandes() {
     vue.game.keyDown = [this](Key touche) { return toucheEnfoncee(touche); };
     vue.game.keyUp = [this](Key touche) { toucheRelachee(touche); };
     vue.game.attentionLost = [this] { attentionPerdue(); };
+    vue.game.attentionGained = [this] { attentionRetrouvee(); };
     vue.game.stick = [this](bool horizontal, float v) { bougerManette(horizontal, v); };
 }
 
 bool TfPrincipale::toucheEnfoncee(Key touche) {
+    if (touche == Key::M) {  // on every screen, paused or not
+        basculerSon();
+        return true;
+    }
     if (enPause()) {
         if (touche == Key::Escape || touche == Key::P || valide(touche)) reprendre();
         return true;
@@ -169,11 +176,13 @@ void TfPrincipale::mettreEnPause() {
     if (jeu != ejJeu || enPause()) return;
     timer_.setPaused(true);
     panneauPause->montrer(true);
+    ajusterVolume(engine::audio::Mixer::kQuickFade);
 }
 
 void TfPrincipale::reprendre() {
     timer_.setPaused(false);
     panneauPause->montrer(false);
+    ajusterVolume(engine::audio::Mixer::kQuickFade);
 }
 
 bool TfPrincipale::cliquerEnPause() {
@@ -182,9 +191,17 @@ bool TfPrincipale::cliquerEnPause() {
     return true;
 }
 
-// Focus lost or minimised: keys held are let go (their releases will not come), and play
-// waits for the player.
+// Focus lost or minimised: keys held are let go (their releases will not come), the sound
+// fades out, and play waits for the player.
 void TfPrincipale::attentionPerdue() {
     if (aniClavier_->running()) lacherClavier();
+    attentif_ = false;
+    ajusterVolume(kFonduAttention);
     mettreEnPause();
+}
+
+// Back in front: the sound fades in again, unless the game is paused or muted.
+void TfPrincipale::attentionRetrouvee() {
+    attentif_ = true;
+    ajusterVolume(kFonduAttention);
 }

@@ -117,10 +117,6 @@ bool TfPrincipale::nouveauContact(std::uint64_t& derniereTrame) {
     return nouveau;
 }
 
-void TfPrincipale::emettre(Son son) {
-    if (options_.son) options_.son(son);
-}
-
 // A contact counts while the level's result is still to be stored: in play, and in the frame
 // of the step that reached the finish, before the won tick stores it.
 bool TfPrincipale::rebondCompte() const {

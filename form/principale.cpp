@@ -11,6 +11,7 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
     construireScene();
     construireSurcouches();
     construireCommandes();
+    construireSon();
     bandeau = std::make_unique<BandeauAvertissements>(surcouches.root());
     // Measured once now so a machine without any usable font is told so at start, instead of
     // showing a game without a word on it.

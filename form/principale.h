@@ -33,6 +33,7 @@
 #include "engine/view/overlaid_viewport.h"
 #include "form/pause_panel.h"
 #include "form/results_file.h"
+#include "form/sound_mark.h"
 #include "form/sounds.h"
 #include "form/warning_banner.h"
 #include "levels/niveau.h"
@@ -60,6 +61,9 @@ struct OptionsFormulaire {
     std::function<void(const std::string&)> avertir;
     // Hears the game's sounds as they happen. Unset: silence.
     std::function<void(Son)> son;
+    // How loud they are heard, 0 (silent) or 1, reached over `fondu` seconds: silent while the
+    // player has muted the game, while it is paused, or while the window is in the background.
+    std::function<void(float volume, float fondu)> volume;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;
@@ -184,6 +188,8 @@ class TfPrincipale {
     engine::ui::Label* lRebond = nullptr;
     // Over the play view while the game stands still.
     std::unique_ptr<PanneauPause> panneauPause;
+    // In a corner for a moment after the player mutes or unmutes the game.
+    std::unique_ptr<MarqueSon> marqueSon;
     // Over every other overlay: what the player should know about their results.
     std::unique_ptr<BandeauAvertissements> bandeau;
 
@@ -225,7 +231,11 @@ class TfPrincipale {
     bool toucheEnfoncee(engine::ui::Key touche);
     void toucheRelachee(engine::ui::Key touche);
     void attentionPerdue();
+    void attentionRetrouvee();
     bool enPause() const;
+    // --- What the player hears: M mutes and unmutes.
+    void basculerSon();
+    bool sonCoupe() const { return sonCoupe_; }
 
     // --- Handlers bound to the overlays.
     void panneauMessageClick();
@@ -301,6 +311,12 @@ class TfPrincipale {
     std::uint64_t trameContactObstacle_ = 0;
     bool nouveauContact(std::uint64_t& derniereTrame);
     void emettre(Son son);
+    bool sonCoupe_ = false;
+    bool attentif_ = true;   // the window has the player's attention
+    float volumeDonne_ = 1;  // the latest volume handed to the program's hook
+    engine::TickAnimation* aniMarqueSon_ = nullptr;
+    void construireSon();
+    void ajusterVolume(float fondu);
 
     void construireSurcouches();
     void construireCommandes();

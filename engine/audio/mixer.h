@@ -18,13 +18,18 @@ using Samples = std::vector<float>;
 class Mixer {
   public:
     static constexpr std::size_t kVoices = 16;
+    // The shortest change of volume that does not click: 20 ms.
+    static constexpr float kQuickFade = 0.02f;
+
+    // Mixes for an output of `sampleRate` frames a second.
+    explicit Mixer(int sampleRate) : sampleRate_(sampleRate) {}
 
     // From the game's thread: starts `sound` at `gain`. With every voice busy, the one nearest
     // its end gives way.
     void play(const Samples& sound, float gain = 1.0f);
-    // From the game's thread: 0 silences, 1 is full; reached over about 20 ms, so it never
-    // clicks.
-    void setVolume(float volume);
+    // From the game's thread: 0 silences, 1 is full. The volume moves at a pace that would
+    // take it from full to silent in `fadeSeconds` (at least kQuickFade, so it never clicks).
+    void setVolume(float volume, float fadeSeconds = kQuickFade);
 
     // From the device's thread: fills `frames` frames of `channels` interleaved samples. The
     // mix goes through a limiter, so it never leaves [-1, 1].
@@ -46,7 +51,9 @@ class Mixer {
     std::array<Request, kVoices> pending_{};  // guarded by lock_
     std::size_t pendingCount_ = 0;            // guarded by lock_
     float wantedVolume_ = 1.0f;               // guarded by lock_
+    float volumeStep_ = 1.0f / 960;           // per frame; guarded by lock_
 
+    int sampleRate_;
     std::array<Voice, kVoices> voices_{};  // the device's thread only
     float volume_ = 1.0f;
     float limiter_ = 1.0f;  // the limiter's gain, back to 1 slowly after a peak

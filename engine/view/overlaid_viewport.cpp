@@ -63,6 +63,10 @@ void OverlaidViewport::attentionLost() {
     if (game.attentionLost) game.attentionLost();
 }
 
+void OverlaidViewport::attentionGained() {
+    if (game.attentionGained) game.attentionGained();
+}
+
 void OverlaidViewport::wheel(float x, float y, int notches) {
     overlays_.wheel(inWindowUnits(x, y), notches);
 }

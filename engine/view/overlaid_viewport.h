@@ -32,18 +32,20 @@ class OverlaidViewport {
     // open panel's buttons), then, unless they used it or it repeats a held key, to the game.
     void keyDown(ui::Key key, bool shift, bool repeat = false);
     void keyUp(ui::Key key);
-    // The window lost the player's attention (focus, minimised).
+    // The window lost the player's attention (focus, minimised), or has it again.
     void attentionLost();
+    void attentionGained();
     void stick(bool horizontal, float value);
     void wheel(float x, float y, int notches);  // only the overlays scroll
 
     // What the game answers itself: the keys the overlays left, the releases, and the window
-    // losing the player's attention.
+    // losing and regaining the player's attention.
     struct GameInput {
         std::function<bool()> pointerDown;  // before the overlays and the scene; true takes it
         std::function<bool(ui::Key)> keyDown;
         std::function<void(ui::Key)> keyUp;
         std::function<void()> attentionLost;
+        std::function<void()> attentionGained;
         // The pad's left stick along one axis, -1 to 1 (right and down positive).
         std::function<void(bool horizontal, float value)> stick;
     };

@@ -45,7 +45,7 @@ TEST(Synthesiser, ASweepRisesOrFallsAndNotesFollowEachOther) {
 }
 
 TEST(Mixer, EverySoundAtOnceStaysWithinRangeAndEndsInSilence) {
-    Mixer mixer;
+    Mixer mixer(kRate);
     const auto fort = synthesize({{Wave::Square, 220, 220, 0, 0.1f, 0.001f, 1.0f}}, kRate);
     for (std::size_t i = 0; i < Mixer::kVoices + 4; ++i) mixer.play(fort);
     std::vector<float> out(2 * kRate / 5);
@@ -56,20 +56,35 @@ TEST(Mixer, EverySoundAtOnceStaysWithinRangeAndEndsInSilence) {
     EXPECT_EQ(out.back(), 0.0f) << "every voice has ended";
 }
 
-TEST(Mixer, MutingFadesOverTwentyMillisecondsWithoutAJump) {
-    Mixer mixer;
-    const auto long_ = synthesize({{Wave::Sine, 220, 220, 0, 1.0f, 0.001f, 0.5f}}, kRate);
-    mixer.play(long_);
-    std::vector<float> avant(4800);
-    mixer.mix(avant.data(), avant.size(), 1);
-    mixer.setVolume(0);
-    std::vector<float> apres(4800);
-    mixer.mix(apres.data(), apres.size(), 1);
-    float saut = std::abs(apres[0] - avant.back());
-    for (std::size_t i = 1; i < apres.size(); ++i)
-        saut = std::max(saut, std::abs(apres[i] - apres[i - 1]));
-    EXPECT_LT(saut, 0.05f);
-    for (std::size_t i = 960; i < apres.size(); ++i) ASSERT_EQ(apres[i], 0.0f) << i;
+// Muting (quick) and losing focus (slow) both fade: no jump between two samples, silent once
+// the fade's time has passed and not before.
+TEST(Mixer, VolumeFadesOverItsTimeWithoutAJump) {
+    struct Cas {
+        float fondu;
+        std::size_t silencieuxDes;  // frames after the request
+    };
+    for (const Cas c : {Cas{0, 960}, Cas{Mixer::kQuickFade, 960}, Cas{0.3f, 14400}}) {
+        Mixer mixer(kRate);
+        const auto long_ = synthesize({{Wave::Sine, 220, 220, 0, 2.0f, 0.001f, 0.5f}}, kRate);
+        mixer.play(long_);
+        std::vector<float> avant(4800);
+        mixer.mix(avant.data(), avant.size(), 1);
+        mixer.setVolume(0, c.fondu);
+        std::vector<float> apres(c.silencieuxDes + 4800);
+        mixer.mix(apres.data(), apres.size(), 1);
+        float saut = std::abs(apres[0] - avant.back());
+        for (std::size_t i = 1; i < apres.size(); ++i)
+            saut = std::max(saut, std::abs(apres[i] - apres[i - 1]));
+        EXPECT_LT(saut, 0.05f) << c.fondu;
+        const auto pic = [&](std::size_t de, std::size_t a) {
+            return std::abs(*std::max_element(
+                apres.begin() + static_cast<long>(de), apres.begin() + static_cast<long>(a),
+                [](float x, float y) { return std::abs(x) < std::abs(y); }));
+        };
+        EXPECT_GT(pic(c.silencieuxDes * 3 / 4 - 480, c.silencieuxDes * 3 / 4), 0.05f)
+            << c.fondu << ": still heard three quarters of the way";
+        EXPECT_EQ(pic(c.silencieuxDes, apres.size()), 0.0f) << c.fondu;
+    }
 }
 
 }  // namespace

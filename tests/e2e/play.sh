@@ -3,7 +3,7 @@
 # starts level 1, the paddle is dragged, the level is won with the paddle left in the middle
 # (the ball comes back along the axis; a lost level is replayed), the result lands in the
 # documents folder; a second run does it all from the keyboard, with a pause; a third opens
-# the menu and "Quitter" ends the program with status 0.
+# the menu, mutes the sound and "Quitter" ends the program with status 0.
 set -euo pipefail
 
 game=$1
@@ -192,6 +192,9 @@ pid=
 start_game quit
 click 320 180
 await menu-quit "230 244 white"   # "Quitter", the fourth menu button, beside its text
+# M mutes: a speaker crossed out in the top-left corner for a moment.
+key m
+await muted "35 25 red" "17 26 white"
 click 320 244
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break

@@ -32,6 +32,7 @@ class FormeDeTest {
         o.codeset = "ANSI_X3.4-1968";
         o.avertir = [this](const std::string& message) { avertissements.push_back(message); };
         o.son = [this](Son son) { entendus.emplace_back(nomDuSon(son)); };
+        o.volume = [this](float v, float fondu) { volumes.push_back({v, fondu}); };
         return o;
     }
 
@@ -59,6 +60,12 @@ class FormeDeTest {
     DossierTemporaire documents;  // before the form, which reads it when created
     std::vector<std::string> avertissements;
     std::vector<std::string> entendus;  // the sounds' names, in order
+    struct Volume {
+        float niveau;
+        float fondu;
+        bool operator==(const Volume&) const = default;
+    };
+    std::vector<Volume> volumes;  // each change the game asked for
     engine::ManualClock clock;
     TfPrincipale form;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -141,6 +143,44 @@ TEST(Simulator, StateListsTheSoundsSinceTheLastState) {
     EXPECT_TRUE(contains(r.lines[0], "\"sounds\":[]")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[1], "\"sounds\":[{\"t\":0.01,\"name\":\"clic\"}]")) << r.lines[1];
     EXPECT_TRUE(contains(r.lines[2], "\"sounds\":[]")) << r.lines[2];
+}
+
+// The WAV holds the session as the mixer would have played it: the level's first bounce starts
+// at its tick and is cut short by M, and there is silence between the sounds.
+TEST(Simulator, SoundDumpWritesWhatThePlayerWouldHaveHeard) {
+    const tubrix_test::DossierTemporaire documents;
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                   OptionsSimulateur{.documents = documents.chemin()});
+    const auto wav = documents.chemin() / "session 1.wav";
+    std::ostringstream out;
+    // Level 1 with nobody playing: a click at 0.01 s, the first bounce at 4.07 s.
+    for (const char* ligne : {"click affichage3D", "tick 1", "click Button1", "wait 4.07",
+                              "key M down", "wait 0.43"})  // to 4.51 s
+        ASSERT_TRUE(sim.executer(ligne, 1, out)) << ligne << out.str();
+    ASSERT_TRUE(sim.executer("sound-dump " + wav.string(), 1, out)) << out.str();
+    EXPECT_FALSE(sim.executer("sound-dump " + documents.chemin().string(), 2, out));
+    EXPECT_TRUE(contains(out.str(), "\"error\":\"sound-dump: cannot write")) << out.str();
+
+    std::ifstream file(wav, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_EQ(bytes.size(), 44u + 2 * 4.51 * 48000) << "4.51 s of 16-bit mono";
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    const auto peak = [&](double from, double to) {
+        int most = 0;
+        for (auto i = static_cast<std::size_t>(from * 48000); i < to * 48000; ++i) {
+            const auto lo = static_cast<unsigned char>(bytes[44 + 2 * i]);
+            const auto hi = static_cast<signed char>(bytes[45 + 2 * i]);
+            most = std::max(most, std::abs(hi * 256 + lo));
+        }
+        return most;
+    };
+    EXPECT_EQ(peak(0, 0.01), 0) << "nothing before the click";
+    EXPECT_GT(peak(0.01, 0.03), 1000) << "the click";
+    EXPECT_EQ(peak(0.05, 3.0), 0);
+    EXPECT_EQ(peak(4.0, 4.07), 0) << "the bounce not before its tick";
+    EXPECT_GT(peak(4.07, 4.08), 1000) << "the bounce";
+    EXPECT_EQ(peak(4.11, 4.51), 0) << "muted at 4.08 s";
 }
 
 TEST(Simulator, ResizeChangesTheViewport) {

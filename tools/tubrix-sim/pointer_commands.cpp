@@ -139,7 +139,9 @@ void Simulateur::cmdFocus(const Mots& m, std::ostream&) {
     arguments(m, 1, "focus lost|gained");
     if (m[1] == "lost")
         form_->vue.attentionLost();
-    else if (m[1] != "gained")
+    else if (m[1] == "gained")
+        form_->vue.attentionGained();
+    else
         throw ErreurLigne("usage: focus lost|gained");
 }
 

@@ -24,7 +24,7 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
     {"pad", &Simulateur::cmdPad},           {"scale", &Simulateur::cmdScale},
     {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
     {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
-    {"autoplay", &Simulateur::cmdAutoplay},
+    {"autoplay", &Simulateur::cmdAutoplay}, {"sound-dump", &Simulateur::cmdSoundDump},
 };
 
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct OptionsSimulateur {
 struct Journal {
     std::vector<std::string> avertissements;           // since the start, in order
     std::vector<std::pair<double, std::string>> sons;  // since the last state: time and name
+    float volume = 1;                                  // as the game set it last
+    // Since the start, for sound-dump: each sound asked for, or a change of volume.
+    struct Entendu {
+        double t;
+        std::optional<Son> son;  // none: a change of volume
+        float volume = 1;
+        float fondu = 0;
+    };
+    std::vector<Entendu> partition;
 
     // The form's options that write here, with `horloge` giving each sound its time.
     void ecouter(OptionsFormulaire& options, const engine::Clock& horloge);
@@ -83,6 +93,8 @@ class Simulateur {
     void cmdLayout(const Mots& m, std::ostream& out);
     void cmdLevel(const Mots& m, std::ostream& out);
     void cmdScreenshot(const Mots& m, std::ostream& out);
+    // What the player would have heard (sound_dump.cpp).
+    void cmdSoundDump(const Mots& m, std::ostream& out);
     std::string etat();
 
     OptionsSimulateur options_;

@@ -130,7 +130,14 @@ std::string Simulateur::etat() {
 
 void Journal::ecouter(OptionsFormulaire& options, const engine::Clock& horloge) {
     options.avertir = [this](const std::string& message) { avertissements.push_back(message); };
-    options.son = [this, &horloge](Son son) { sons.emplace_back(horloge.now(), nomDuSon(son)); };
+    options.son = [this, &horloge](Son son) {
+        sons.emplace_back(horloge.now(), nomDuSon(son));
+        partition.push_back({horloge.now(), son});
+    };
+    options.volume = [this, &horloge](float niveau, float fondu) {
+        volume = niveau;
+        partition.push_back({horloge.now(), std::nullopt, niveau, fondu});
+    };
 }
 
 std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
@@ -158,6 +165,8 @@ std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     j.key("warnings").beginArray();
     for (const std::string& a : journal.avertissements) j.value(a);
     j.endArray();
+    j.key("muted").value(f.sonCoupe());
+    j.key("volume").value(journal.volume);
     j.key("sounds").beginArray();
     for (const auto& [quand, nom] : journal.sons)
         j.beginObject().key("t").value(quand).key("name").value(nom).endObject();
