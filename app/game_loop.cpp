@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/input_dispatch.h"
 
@@ -15,87 +16,86 @@ constexpr double kGiveUpLateness = 1.0;
 // that cannot keep up can still be closed.
 constexpr int kMostEventsAtOnce = 10;
 
-class Loop {
-  public:
-    explicit Loop(LoopParts& parts) : p_(parts) {}
-
-    void run() {
-        origin_ = p_.clock.now();
-        double nextPicture = origin_;
-        while (open_ && p_.hooks.keepRunning()) {
-            const double now = p_.clock.now();
-            const bool pictureWanted = p_.view.needsPaint();
-            const double wakeAt = pictureWanted ? std::min(deadline(), nextPicture) : deadline();
-            takeInput(std::max(wakeAt - now, 0.0));
-            stepDueEvents();
-            // No picture while timer events are still due: it would only put the game further
-            // behind, and the picture after the last of them shows more.
-            const double after = p_.clock.now();
-            if (open_ && p_.hooks.keepRunning() && p_.view.needsPaint() && after >= nextPicture &&
-                after < deadline())
-                nextPicture = showPicture(nextPicture);
-        }
-    }
-
-  private:
-    void takeInput(double wait) {
-        engine::InputEvent event;
-        if (!p_.surface.nextEvent(event, wait)) return;
-        do {
-            open_ = dispatchInput(event, p_.surface, p_.view) && open_;
-        } while (open_ && p_.surface.nextEvent(event, 0.0));
-    }
-
-    // The next event's time, counted from the origin rather than summed, so that the n-th event
-    // falls at exactly the time a manual clock shows after n steps of 10 ms.
-    double deadline() const {
-        return origin_ +
-               static_cast<double>(events_ * engine::AnimationTimer::kIntervalMs) / 1000.0;
-    }
-
-    // Every deadline passed gets its timer event and its frame, each at its own time; a loop
-    // that has fallen behind still looks at its input between batches.
-    void stepDueEvents() {
-        int taken = 0;
-        for (double now = p_.clock.now();
-             open_ && p_.hooks.keepRunning() && taken < kMostEventsAtOnce;
-             now = p_.clock.now(), ++taken) {
-            if (now - deadline() > kGiveUpLateness) {
-                origin_ = now;
-                events_ = 0;
-            }
-            if (now < deadline()) return;
-            // Paused, time stands still: no frame either, so no contact or spin goes on.
-            if (p_.timer.step(deadline()))
-                p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
-            ++events_;
-            if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
-        }
-    }
-
-    // Returns the earliest time of the next picture: one refresh after this one was due, so the
-    // cadence holds from picture to picture, or one refresh after it started when it came late
-    // (after a slow picture, or when nothing changed for a while).
-    double showPicture(double due) {
-        const double started = p_.clock.now();
-        p_.view.paint(p_.renderer, p_.canvas);
-        p_.surface.present();
-        if (p_.hooks.onPresent) p_.hooks.onPresent();
-        const double interval = p_.surface.presentInterval();
-        return started - due >= interval ? started + interval : due + interval;
-    }
-
-    LoopParts& p_;
-    engine::NullRenderer nothing_;  // where a frame's draws go when nothing watches them
-    bool open_ = true;
-    double origin_ = 0.0;
-    long long events_ = 1;  // the index of the next timer event since the origin
-};
-
 }  // namespace
 
+GameLoop::GameLoop(LoopParts parts) : p_(std::move(parts)) {
+    origin_ = p_.clock.now();
+    nextPicture_ = origin_;
+}
+
+void GameLoop::run() {
+    while (turn(idle())) {
+    }
+}
+
+bool GameLoop::going() const {
+    return open_ && p_.hooks.keepRunning();
+}
+
+double GameLoop::idle() const {
+    const double wakeAt = p_.view.needsPaint() ? std::min(deadline(), nextPicture_) : deadline();
+    return std::max(wakeAt - p_.clock.now(), 0.0);
+}
+
+bool GameLoop::turn(double wait) {
+    if (!going()) return false;
+    takeInput(wait);
+    stepDueEvents();
+    // No picture while timer events are still due: it would only put the game further
+    // behind, and the picture after the last of them shows more.
+    const double after = p_.clock.now();
+    if (going() && p_.view.needsPaint() && after >= nextPicture_ && after < deadline())
+        nextPicture_ = showPicture(nextPicture_);
+    return going();
+}
+
+void GameLoop::takeInput(double wait) {
+    engine::InputEvent event;
+    if (!p_.surface.nextEvent(event, wait)) return;
+    do {
+        open_ = dispatchInput(event, p_.surface, p_.view) && open_;
+    } while (open_ && p_.surface.nextEvent(event, 0.0));
+}
+
+// The next event's time, counted from the origin rather than summed, so that the n-th event
+// falls at exactly the time a manual clock shows after n steps of 10 ms.
+double GameLoop::deadline() const {
+    return origin_ + static_cast<double>(events_ * engine::AnimationTimer::kIntervalMs) / 1000.0;
+}
+
+// Every deadline passed gets its timer event and its frame, each at its own time; a loop
+// that has fallen behind still looks at its input between batches.
+void GameLoop::stepDueEvents() {
+    int taken = 0;
+    for (double now = p_.clock.now(); going() && taken < kMostEventsAtOnce;
+         now = p_.clock.now(), ++taken) {
+        if (now - deadline() > kGiveUpLateness) {
+            origin_ = now;
+            events_ = 0;
+        }
+        if (now < deadline()) return;
+        // Paused, time stands still: no frame either, so no contact or spin goes on.
+        if (p_.timer.step(deadline()))
+            p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
+        ++events_;
+        if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
+    }
+}
+
+// Returns the earliest time of the next picture: one refresh after this one was due, so the
+// cadence holds from picture to picture, or one refresh after it started when it came late
+// (after a slow picture, or when nothing changed for a while).
+double GameLoop::showPicture(double due) {
+    const double started = p_.clock.now();
+    p_.view.paint(p_.renderer, p_.canvas);
+    p_.surface.present();
+    if (p_.hooks.onPresent) p_.hooks.onPresent();
+    const double interval = p_.surface.presentInterval();
+    return started - due >= interval ? started + interval : due + interval;
+}
+
 void runGameLoop(LoopParts parts) {
-    Loop(parts).run();
+    GameLoop(std::move(parts)).run();
 }
 
 void fitViewToSurface(const Surface& surface, engine::OverlaidViewport& view) {

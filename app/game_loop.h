@@ -47,13 +47,42 @@ struct LoopParts {
     LoopHooks hooks = {};
 };
 
-// Runs until the surface is closed or keepRunning() turns false.
-//
 // The game's pace is one timer event every AnimationTimer::kIntervalMs, on absolute deadlines.
 // Each timer event is followed by one frame of the scene (the drawing order with its render
 // callbacks, where contacts are tested), whatever a picture costs: the game plays the same on
 // every machine, and the same as tubrix-sim. Pictures are drawn from what the latest frame left,
 // at most once per display refresh and only when something visible changed.
+//
+// The desktop runs it to the end (run); a browser, which calls the page back once per display
+// refresh and may never be kept waiting, takes one turn each time.
+class GameLoop {
+  public:
+    explicit GameLoop(LoopParts parts);
+
+    // Until the surface is closed or keepRunning() turns false.
+    void run();
+    // The input that came within `wait` seconds (0: only what is there), the timer events due
+    // by now each with its frame, and a picture if one is due. False once the loop is over.
+    bool turn(double wait);
+    // The longest a turn may wait for input before something else is due.
+    double idle() const;
+
+  private:
+    void takeInput(double wait);
+    double deadline() const;
+    void stepDueEvents();
+    double showPicture(double due);
+    bool going() const;
+
+    LoopParts p_;
+    engine::NullRenderer nothing_;  // where a frame's draws go when nothing watches them
+    bool open_ = true;
+    double origin_ = 0.0;
+    long long events_ = 1;  // the index of the next timer event since the origin
+    double nextPicture_ = 0.0;
+};
+
+// Runs a GameLoop to its end.
 void runGameLoop(LoopParts parts);
 
 // Fits the viewport and its overlays to the surface's drawable area.

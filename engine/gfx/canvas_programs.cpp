@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 std::string fragmentSource(std::uint32_t mode) {
-    return "#version 330 core\n#define KIND " +
-           std::to_string(static_cast<std::uint32_t>(kindOf(mode))) + "\n#define FILL " +
-           std::to_string(static_cast<std::uint32_t>(fillOf(mode))) + "\n#define OUTLINE " +
-           std::to_string(outlineOf(mode) ? 1 : 0) + "\n" + shaders::kCanvasFragment;
+    return "#define KIND " + std::to_string(static_cast<std::uint32_t>(kindOf(mode))) +
+           "\n#define FILL " + std::to_string(static_cast<std::uint32_t>(fillOf(mode))) +
+           "\n#define OUTLINE " + std::to_string(outlineOf(mode) ? 1 : 0) + "\n" +
+           shaders::kCanvasFragment;
 }
 
 }  // namespace

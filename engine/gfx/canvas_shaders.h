@@ -9,7 +9,7 @@ namespace engine::shaders {
 // takes alike, so a program that can draw anything costs per pixel what drawing everything
 // would (measured: twice the overlays' work on the level selection screen). Positions are
 // window pixels, y down.
-inline constexpr const char* kCanvasVertex = R"(#version 330 core
+inline constexpr const char* kCanvasVertex = R"(
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inTexel;
 layout(location = 2) in vec4 inBox;
@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-// Without its #version line, which goes in front of the defines.
+// The mode's defines go in front of it.
 //
 // Clips are applied here, per pixel, rather than by the scissor: Mesa's software rasteriser
 // widens a scissor box by half a pixel on its low sides when the target is multisampled.

@@ -11,9 +11,19 @@ inline void deleteShader(GLuint id) {
 }
 using Shader = Handle<deleteShader>;
 
+// Every shader is written in what GLSL 3.30 and GLSL ES 3.00 share; the line in front names
+// the one the context speaks.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+
 Shader compile(GLenum type, const char* source) {
     Shader shader(glCreateShader(type));
-    glShaderSource(shader.id(), 1, &source, nullptr);
+    const char* parts[] = {kVersion, source};
+    glShaderSource(shader.id(), 2, parts, nullptr);
     glCompileShader(shader.id());
     GLint ok = 0;
     glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);

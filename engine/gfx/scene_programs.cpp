@@ -19,8 +19,8 @@ bool textured(SurfaceKind kind) {
 }
 
 std::string source(SurfaceKind kind, const char* body) {
-    return std::string("#version 330 core\n#define LIT ") + (lit(kind) ? "1" : "0") +
-           "\n#define TEXTURED " + (textured(kind) ? "1" : "0") + "\n" + body;
+    return std::string("#define LIT ") + (lit(kind) ? "1" : "0") + "\n#define TEXTURED " +
+           (textured(kind) ? "1" : "0") + "\n" + body;
 }
 
 void setFrame(ScenePrograms::Program& p, const FrameSetup& frame) {

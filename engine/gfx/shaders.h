@@ -102,7 +102,7 @@ void main() {
 // A full-screen triangle that puts the target picture over the finished frame where the
 // per-pixel pattern falls below the progress, and leaves the frame alone elsewhere: the frame
 // is never copied, only the pixels that change are written.
-inline constexpr const char* kDissolveVertex = R"(#version 330 core
+inline constexpr const char* kDissolveVertex = R"(
 out vec2 uv;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -111,7 +111,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDissolveFragment = R"(#version 330 core
+inline constexpr const char* kDissolveFragment = R"(
 in vec2 uv;
 uniform sampler2D target;
 uniform float progress;     // 0 to 100

@@ -9,6 +9,28 @@
 
 namespace engine {
 
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    SDL_GameController* pad = nullptr;  // the first pad plugged in, while it is
+    bool padsStarted = false;
+
+    // The first pad found is opened; when it goes, the next one still plugged in takes its
+    // place.
+    void takePad(const SDL_Event& sdl) {
+        if (sdl.type == SDL_CONTROLLERDEVICEREMOVED && pad &&
+            sdl.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))) {
+            SDL_GameControllerClose(pad);
+            pad = nullptr;
+        }
+        if (pad ||
+            (sdl.type != SDL_CONTROLLERDEVICEADDED && sdl.type != SDL_CONTROLLERDEVICEREMOVED))
+            return;
+        for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
+            if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
+    }
+};
+
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
@@ -198,7 +220,7 @@ InputEvent translate(const SDL_Event& sdl, SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(kSubsystems) != 0) fail("the video system could not be started");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -209,44 +231,46 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!window_) {
+    native_->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!native_->window) {
         SDL_QuitSubSystem(kSubsystems);
         fail("the window could not be opened");
     }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        SDL_DestroyWindow(window_);
+    native_->context = SDL_GL_CreateContext(native_->window);
+    if (!native_->context) {
+        SDL_DestroyWindow(native_->window);
         SDL_QuitSubSystem(kSubsystems);
         fail("no OpenGL 3.3 context could be made");
     }
-    SDL_GL_MakeCurrent(window_, context_);
-    if (options.resizable) SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    SDL_GL_MakeCurrent(native_->window, native_->context);
+    if (options.resizable)
+        SDL_SetWindowMinimumSize(native_->window, options.minWidth, options.minHeight);
     setVsync(options.vsync);
     // Without game pads (no support, a server) the game plays on as before.
-    padsStarted_ = !options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    native_->padsStarted = !options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 Window::~Window() {
-    if (pad_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
-    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    if (native_->pad) SDL_GameControllerClose(native_->pad);
+    if (native_->padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_GL_DeleteContext(native_->context);
+    SDL_DestroyWindow(native_->window);
     SDL_QuitSubSystem(kSubsystems);
     SDL_Quit();
 }
 
 void Window::drawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+    SDL_GL_GetDrawableSize(native_->window, &width, &height);
 }
 
 void Window::setClientSize(int width, int height) {
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowSize(native_->window, width, height);
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(native_->window);
 }
 
 bool Window::setVsync(bool on) {
@@ -262,7 +286,7 @@ bool Window::setVsync(bool on) {
 
 double Window::refreshInterval() const {
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = SDL_GetWindowDisplayIndex(native_->window);
     const bool known =
         display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
     return 1.0 / (known ? static_cast<double>(mode.refresh_rate) : kDefaultRefreshHz);
@@ -274,31 +298,16 @@ bool Window::nextEvent(InputEvent& event, double seconds) {
     const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
     const bool got = ms > 0 ? SDL_WaitEventTimeout(&sdl, ms) : SDL_PollEvent(&sdl);
     if (!got) return false;
-    takePad(&sdl);
-    event = translate(sdl, window_);
+    native_->takePad(sdl);
+    event = translate(sdl, native_->window);
     // Only the pad in use speaks; another one plugged in alongside stays silent.
     const bool otherPad =
         (sdl.type == SDL_CONTROLLERAXISMOTION || sdl.type == SDL_CONTROLLERBUTTONDOWN ||
          sdl.type == SDL_CONTROLLERBUTTONUP) &&
-        (!pad_ || sdl.cbutton.which != SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
-                                           static_cast<SDL_GameController*>(pad_))));
+        (!native_->pad ||
+         sdl.cbutton.which != SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(native_->pad)));
     if (otherPad) event = InputEvent{};
     return true;
-}
-
-// The first pad found is opened; when it goes, the next one still plugged in takes its place.
-void Window::takePad(const void* sdlEvent) {
-    const auto& sdl = *static_cast<const SDL_Event*>(sdlEvent);
-    auto* pad = static_cast<SDL_GameController*>(pad_);
-    if (sdl.type == SDL_CONTROLLERDEVICEREMOVED && pad &&
-        sdl.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))) {
-        SDL_GameControllerClose(pad);
-        pad_ = nullptr;
-    }
-    if (pad_ || (sdl.type != SDL_CONTROLLERDEVICEADDED && sdl.type != SDL_CONTROLLERDEVICEREMOVED))
-        return;
-    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
-        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
 }
 
 void reportError(const std::string& title, const std::string& message) {
@@ -308,24 +317,24 @@ void reportError(const std::string& title, const std::string& message) {
 
 float Window::scale() const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    SDL_GetWindowSize(native_->window, &ww, &wh);
+    SDL_GL_GetDrawableSize(native_->window, &dw, &dh);
     return ww > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
 void Window::setFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(native_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void Window::setIcon(int width, int height, const std::uint8_t* rgba) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
-    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_SetWindowIcon(native_->window, icon);  // SDL keeps its own copy
     SDL_FreeSurface(icon);
 }
 

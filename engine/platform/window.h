@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/platform/input_event.h"
-
-struct SDL_Window;
 
 namespace engine {
 
@@ -24,7 +23,8 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-// One SDL window with an OpenGL 3.3 core context made current on it.
+// One window with an OpenGL 3.3 core context made current on it (SDL's on the desktop; in a
+// browser, the page's canvas with a WebGL2 context).
 class Window {
   public:
     // Throws std::runtime_error with SDL's reason when the window or the context cannot be made.
@@ -61,12 +61,8 @@ class Window {
     bool fullscreen() const;
 
   private:
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;  // SDL_GLContext
-    // The first game pad plugged in, while it is (SDL_GameController); pads come and go.
-    void* pad_ = nullptr;
-    bool padsStarted_ = false;
-    void takePad(const void* sdlEvent);
+    struct Native;  // the platform's own window, drawing context and pads
+    std::unique_ptr<Native> native_;
     bool vsync_ = false;
 };
 

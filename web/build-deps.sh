@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The C libraries the game needs, built for the browser from Debian's own source packages:
+# zlib, libpng, FreeType and the GLU tessellator, as static libraries under PREFIX. The
+# system's apt configuration is left as it is: the source lines live in a private state folder.
+set -euo pipefail
+prefix=$1
+work=$prefix/src
+mkdir -p "$work" "$prefix/lib" "$prefix/include"
+[ -f "$prefix/lib/libfreetype.a" ] && [ -f "$prefix/lib/libtess.a" ] && exit 0
+
+# --- The sources, from the archive the machine already uses.
+apt_state=$work/apt
+mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
+# Debian's own lines, as source lines (deb822 or one-line format, whichever the machine has).
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_state/debian.sources"
+else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_state/debian.list"
+fi
+apt_private=(-o "Dir::Etc::SourceParts=$apt_state" -o "Dir::Etc::SourceList=/dev/null"
+    -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache")
+apt-get "${apt_private[@]}" -qq update
+
+# Unpacks the source of PACKAGE in $work/PACKAGE; when the newest version is gone from the
+# archive, the one before it. Where only Debian's changes are missing, the upstream tarball
+# alone serves: the build needs no Debian patch.
+fetch() {
+    local package=$1 version dl=$work/dl-$1 dsc orig
+    [ -d "$work/$package" ] && return 0
+    for version in $(apt-cache "${apt_private[@]}" showsrc "$package" |
+        sed -n 's/^Version: //p' | sort -rV | uniq); do
+        rm -rf "$dl"
+        mkdir -p "$dl"
+        (cd "$dl" && apt-get "${apt_private[@]}" -qq source --download-only \
+            "$package=$version" >/dev/null 2>&1) || true
+        dsc=$(find "$dl" -name '*.dsc' | head -1)
+        if [ -n "$dsc" ] && (cd "$dl" && dpkg-source --no-check -x "$dsc" src >/dev/null 2>&1); then
+            mv "$dl/src" "$work/$package"
+            return 0
+        fi
+        orig=$(find "$dl" -name '*.orig.tar.*' ! -name '*.asc' ! -name '*-ft2*' | head -1)
+        if [ -n "$orig" ]; then
+            mkdir -p "$work/$package"
+            tar -xf "$orig" -C "$work/$package" --strip-components=1
+            return 0
+        fi
+    done
+    echo "no source of $package could be downloaded" >&2
+    exit 1
+}
+
+fetch zlib
+fetch libpng1.6
+fetch freetype
+fetch libglu
+
+# Compiles FILES into lib/NAME.a with FLAGS.
+library() {
+    local name=$1 flags=$2
+    shift 2
+    local objects=() file object
+    mkdir -p "$work/obj-$name"
+    for file in "$@"; do
+        object=$work/obj-$name/$(basename "${file%.*}").o
+        # shellcheck disable=SC2086
+        emcc -O2 $flags -c "$file" -o "$object"
+        objects+=("$object")
+    done
+    emar rcs "$prefix/lib/$name.a" "${objects[@]}"
+}
+
+# zlib: its CMake wants a Windows resource file, so its sources are compiled directly (the
+# gz* file functions are not needed).
+z=$work/zlib
+library libz "-I$z" "$z"/{adler32,compress,crc32,deflate,inflate,infback,inftrees,inffast,trees,uncompr,zutil}.c
+cp "$z"/zlib.h "$z"/zconf.h "$prefix/include/"
+
+# libpng, with the configuration it ships for builds without its configure script.
+p=$work/libpng1.6
+cp "$p/scripts/pnglibconf.h.prebuilt" "$p/pnglibconf.h"
+library libpng "-I$p -I$prefix/include -DPNG_ARM_NEON_OPT=0" \
+    "$p"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset,pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
+mkdir -p "$prefix/include/libpng16"
+cp "$p"/png.h "$p"/pngconf.h "$p"/pnglibconf.h "$prefix/include/libpng16/"
+
+# FreeType: its own zlib copy would clash with the one above (crc32_z), so it uses that one.
+f=$work/freetype
+library libfreetype "-I$f/include -I$prefix/include -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB" \
+    "$f"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap,ftmm}.c \
+    "$f"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,raster/raster,psnames/psnames,gzip/ftgzip,cff/cff,psaux/psaux,pshinter/pshinter,autofit/autofit}.c
+cp -r "$f/include/." "$prefix/include/freetype2/"
+
+# The GLU tessellator, for the title's extruded letters.
+g=$work/libglu
+library libtess "-I$g/include -I$g/src/include -I$prefix/include" "$g"/src/libtess/{dict,geom,memalloc,mesh,normal,priorityq,render,sweep,tess,tessmono}.c
+mkdir -p "$prefix/include/GL"
+cp "$g/include/GL/glu.h" "$prefix/include/GL/"
