@@ -35,6 +35,8 @@ Jeu::Jeu(Options options)
     poserIcone(window_, assets_);
     // Warnings about the results show in the game's own banner, and on standard error.
     OptionsFormulaire formulaire;
+    formulaire.documents = std::move(options.documents);
+    formulaire.resultatsEcrits = std::move(options.resultatsEcrits);
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
     formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
@@ -47,12 +49,16 @@ Jeu::Jeu(Options options)
 Jeu::~Jeu() = default;
 
 void Jeu::executer(LoopHooks hooks) {
+    boucle(std::move(hooks))->run();
+}
+
+std::unique_ptr<GameLoop> Jeu::boucle(LoopHooks hooks) {
     auto keepRunning = std::move(hooks.keepRunning);
     hooks.keepRunning = [this, keepRunning = std::move(keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
-    runGameLoop(
-        {surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_, std::move(hooks)});
+    return std::make_unique<GameLoop>(
+        LoopParts{surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_, std::move(hooks)});
 }
 
 void Jeu::peindre() {

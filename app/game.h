@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/game_loop.h"
 #include "app/window_surface.h"
@@ -17,6 +20,10 @@ class Jeu {
   public:
     struct Options {
         int samples = 4;  // antialiasing samples per pixel; 0 for none
+        // Where the results file lives, and who hears that it was written (a browser's page,
+        // which keeps that folder); unset, the user's documents folder.
+        std::optional<std::filesystem::path> documents;
+        std::function<void()> resultatsEcrits;
     };
 
     // Throws with a message for the player when a picture, the window or OpenGL is missing.
@@ -33,6 +40,8 @@ class Jeu {
 
     // Runs the loop until the form is closed or the window is (or the hooks say stop).
     void executer(LoopHooks hooks = {});
+    // The same loop, for a caller that takes its turns itself (a browser's frame callback).
+    std::unique_ptr<GameLoop> boucle(LoopHooks hooks = {});
 
   private:
     std::filesystem::path assets_;  // where the pictures were found

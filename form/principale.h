@@ -59,6 +59,9 @@ struct OptionsFormulaire {
     // Tells the player something they should know but that does not stop the game (a results
     // file that cannot be read or written). Unset: standard error.
     std::function<void(const std::string&)> avertir;
+    // Told after the results file was written whole: a browser copies its folder to the
+    // page's lasting storage then.
+    std::function<void()> resultatsEcrits;
     // Hears the game's sounds as they happen. Unset: silence.
     std::function<void(Son)> son;
     // How loud they are heard, 0 (silent) or 1, reached over `fondu` seconds: silent while the

@@ -160,6 +160,7 @@ void TfPrincipale::ecrireResultats() {
     try {
         engine::replaceFileAtomically(nomFichierStat,
                                       resultats::ecrire(*Statistiques, lu_, codesetDe(options_)));
+        if (options_.resultatsEcrits) options_.resultatsEcrits();
     } catch (const engine::FileError& e) {
         signalerEcriture(e);
     } catch (const std::exception& e) {

@@ -85,6 +85,18 @@ cp "$p"/png.h "$p"/pngconf.h "$p"/pnglibconf.h "$prefix/include/libpng16/"
 
 # FreeType: its own zlib copy would clash with the one above (crc32_z), so it uses that one.
 f=$work/freetype
+# Only the font formats and renderers compiled here are registered.
+cat >"$f/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
 library libfreetype "-I$f/include -I$prefix/include -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB" \
     "$f"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap,ftmm}.c \
     "$f"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,raster/raster,psnames/psnames,gzip/ftgzip,cff/cff,psaux/psaux,pshinter/pshinter,autofit/autofit}.c
@@ -95,3 +107,7 @@ g=$work/libglu
 library libtess "-I$g/include -I$g/src/include -I$prefix/include" "$g"/src/libtess/{dict,geom,memalloc,mesh,normal,priorityq,render,sweep,tess,tessmono}.c
 mkdir -p "$prefix/include/GL"
 cp "$g/include/GL/glu.h" "$prefix/include/GL/"
+
+# GLM, headers only, in a folder of its own so that no other system header is seen with it.
+mkdir -p "$prefix/include/glm-root"
+cp -r /usr/include/glm "$prefix/include/glm-root/"

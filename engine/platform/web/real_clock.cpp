@@ -1,0 +1,21 @@
+// The page's monotonic clock (performance.now()), in microseconds from the clock's creation.
+
+#include <emscripten/emscripten.h>
+
+#include "engine/platform/real_clock.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t microseconds() {
+    return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+}
+}  // namespace
+
+RealClock::RealClock() : start_(microseconds()), frequency_(1'000'000) {}
+
+double RealClock::now() const {
+    return static_cast<double>(microseconds() - start_) / static_cast<double>(frequency_);
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+// The window in a browser: the page's canvas, sized to fill its box at the screen's own pixel
+// density, with a WebGL2 context. The page's events are queued as they come and handed out by
+// nextEvent; nothing here ever waits.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "engine/platform/window.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+using Key = InputEvent::Key;
+using Type = InputEvent::Type;
+
+// By the key's place on the keyboard (`code`), as the desktop matches W A S D.
+Key keyOf(const EmscriptenKeyboardEvent& e) {
+    // clang-format off
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"Tab", Key::Tab},         {"Enter", Key::Enter},       {"NumpadEnter", Key::Enter},
+        {"Space", Key::Space},     {"Escape", Key::Escape},     {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},  {"ArrowLeft", Key::Left},    {"ArrowRight", Key::Right},
+        {"PageUp", Key::PageUp},   {"PageDown", Key::PageDown}, {"Home", Key::Home},
+        {"End", Key::End},         {"KeyW", Key::W},            {"KeyA", Key::A},
+        {"KeyS", Key::S},          {"KeyD", Key::D},            {"KeyP", Key::P},
+        {"KeyM", Key::M},          {"F11", Key::F11},
+    };
+    // clang-format on
+    for (const auto& [code, key] : kKeys)
+        if (code == e.code) return key;
+    return Key::Other;
+}
+
+}  // namespace
+
+struct Window::Native {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    std::deque<InputEvent> events;
+    int width = 1;  // the canvas's drawing buffer, in pixels
+    int height = 1;
+    float scale = 1;  // pixels per CSS pixel
+
+    // The canvas's drawing buffer follows its box on the page and the screen's density.
+    void fit() {
+        double cssWidth = 0, cssHeight = 0;
+        emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+        scale = static_cast<float>(emscripten_get_device_pixel_ratio());
+        width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
+        height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+    }
+
+    void push(InputEvent event) { events.push_back(event); }
+
+    void pointer(Type type, const EmscriptenMouseEvent& e) {
+        InputEvent event;
+        event.type = type;
+        event.x = static_cast<float>(e.targetX) * scale;
+        event.y = static_cast<float>(e.targetY) * scale;
+        event.button = e.button == 2   ? InputEvent::Button::Right
+                       : e.button == 1 ? InputEvent::Button::Middle
+                                       : InputEvent::Button::Left;
+        event.shift = e.shiftKey;
+        event.alt = e.altKey;
+        event.ctrl = e.ctrlKey;
+        event.leftHeld = (e.buttons & 1) != 0;
+        event.rightHeld = (e.buttons & 2) != 0;
+        event.middleHeld = (e.buttons & 4) != 0;
+        push(event);
+    }
+
+    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+        auto& n = *static_cast<Native*>(self);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_MOUSEDOWN:
+                n.pointer(Type::PointerDown, *e);
+                return true;
+            case EMSCRIPTEN_EVENT_MOUSEUP:
+                n.pointer(Type::PointerUp, *e);
+                return true;
+            default:
+                n.pointer(Type::PointerMove, *e);
+                return true;
+        }
+    }
+
+    static EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* self) {
+        auto& n = *static_cast<Native*>(self);
+        if (e->deltaY == 0) return false;
+        InputEvent event;
+        event.type = Type::Wheel;
+        event.x = static_cast<float>(e->mouse.targetX) * n.scale;
+        event.y = static_cast<float>(e->mouse.targetY) * n.scale;
+        event.notches = e->deltaY < 0 ? 1 : -1;  // positive away from the player
+        n.push(event);
+        return true;
+    }
+
+    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
+        const Key key = keyOf(*e);
+        if (key == Key::Other) return false;  // the browser's own keys stay the browser's
+        InputEvent event;
+        event.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+        event.key = key;
+        event.repeat = e->repeat;
+        event.shift = e->shiftKey;
+        event.alt = e->altKey;
+        event.ctrl = e->ctrlKey;
+        static_cast<Native*>(self)->push(event);
+        return key != Key::F11;  // F11 still makes the browser's page fullscreen
+    }
+
+    static EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* self) {
+        InputEvent event;
+        event.type = type == EMSCRIPTEN_EVENT_BLUR ? Type::FocusLost : Type::FocusGained;
+        static_cast<Native*>(self)->push(event);
+        return false;
+    }
+
+    static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+        InputEvent event;
+        event.type = e->hidden ? Type::FocusLost : Type::FocusGained;
+        static_cast<Native*>(self)->push(event);
+        return false;
+    }
+
+    static EM_BOOL onResize(int, const EmscriptenUiEvent*, void* self) {
+        auto& n = *static_cast<Native*>(self);
+        n.fit();
+        InputEvent event;
+        event.type = Type::Resized;
+        n.push(event);
+        return false;
+    }
+
+    void listen() {
+        emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
+        emscripten_set_mouseup_callback(kCanvas, this, true, onMouse);
+        emscripten_set_mousemove_callback(kCanvas, this, true, onMouse);
+        emscripten_set_wheel_callback(kCanvas, this, true, onWheel);
+        const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+        emscripten_set_keydown_callback(page, this, true, onKey);
+        emscripten_set_keyup_callback(page, this, true, onKey);
+        emscripten_set_blur_callback(page, this, true, onFocus);
+        emscripten_set_focus_callback(page, this, true, onFocus);
+        emscripten_set_visibilitychange_callback(this, true, onVisibility);
+        emscripten_set_resize_callback(page, this, true, onResize);
+    }
+};
+
+Window::Window(const WindowOptions&) : native_(std::make_unique<Native>()) {
+    native_->fit();
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    // With an alpha channel, the page's buffer has the format of the renderer's multisampled
+    // target, which WebGL2 asks of a resolving blit.
+    attributes.alpha = true;
+    attributes.depth = true;
+    attributes.stencil = false;
+    attributes.antialias = false;  // the renderer resolves its own multisampled target
+    native_->context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (native_->context <= 0) throw std::runtime_error("this browser gives no WebGL2 context");
+    emscripten_webgl_make_context_current(native_->context);
+    native_->listen();
+    vsync_ = true;  // the page is drawn at the display's refresh, whatever the game does
+}
+
+Window::~Window() {
+    emscripten_html5_remove_all_event_listeners();
+    emscripten_webgl_destroy_context(native_->context);
+}
+
+void Window::drawableSize(int& width, int& height) const {
+    width = native_->width;
+    height = native_->height;
+}
+
+float Window::scale() const {
+    return native_->scale;
+}
+
+void Window::setClientSize(int, int) {}  // the page sizes its canvas
+
+void Window::present() {}  // the browser shows the canvas when the frame's callback returns
+
+bool Window::nextEvent(InputEvent& event, double) {
+    if (native_->events.empty()) return false;
+    event = native_->events.front();
+    native_->events.pop_front();
+    return true;
+}
+
+bool Window::setVsync(bool) {
+    return true;
+}
+
+double Window::refreshInterval() const {
+    return 1.0 / 60.0;
+}
+
+void Window::setIcon(int, int, const std::uint8_t*) {}  // the page has its own
+
+void Window::setFullscreen(bool on) {
+    if (on)
+        emscripten_request_fullscreen(kCanvas, true);  // at the player's next key or click
+    else
+        emscripten_exit_fullscreen();
+}
+
+bool Window::fullscreen() const {
+    EmscriptenFullscreenChangeEvent status;
+    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+           status.isFullscreen;
+}
+
+void reportError(const std::string& title, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    // clang-format off
+    EM_ASM({
+        const box = document.getElementById('message');
+        if (box) { box.textContent = UTF8ToString($0); box.hidden = false; }
+    }, message.c_str());
+    // clang-format on
+}
+
+}  // namespace engine
