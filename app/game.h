@@ -22,8 +22,8 @@ class Jeu {
         int samples = 4;  // antialiasing samples per pixel; 0 for none
         // Where the results file lives, and who hears that it was written (a browser's page,
         // which keeps that folder); unset, the user's documents folder.
-        std::optional<std::filesystem::path> documents;
-        std::function<void()> resultatsEcrits;
+        std::optional<std::filesystem::path> documents = {};
+        std::function<void()> resultatsEcrits = {};
     };
 
     // Throws with a message for the player when a picture, the window or OpenGL is missing.

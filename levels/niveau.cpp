@@ -125,3 +125,21 @@ bool remplirNiveau(TNiveauJeu& niveau, int numero) {
             return false;
     }
 }
+
+const char* nomEtatJeu(TEtatJeu jeu) {
+    switch (jeu) {
+        case ejIntro:
+            return "ejIntro";
+        case ejJeu:
+            return "ejJeu";
+        case ejPerdu:
+            return "ejPerdu";
+        case ejGagne:
+            return "ejGagne";
+        case ejMenu:
+            return "ejMenu";
+        case ejFinJeu:
+            return "ejFinJeu";
+    }
+    return "?";
+}

@@ -17,6 +17,8 @@ inline constexpr std::int32_t kNombreNiveaux = 10;
 
 // Game state. Declared here because the level model is the one module below the form.
 enum TEtatJeu : std::uint8_t { ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu };
+// Its name as written here ("ejMenu"), for the tools that report the game's state.
+const char* nomEtatJeu(TEtatJeu jeu);
 
 // Kind of bonus: enlarge the paddle, shrink the paddle, one more life.
 enum TBonus : std::uint8_t { bAgrandir, bReduire, bVie };

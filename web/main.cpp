@@ -7,6 +7,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -135,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
         for (const std::string& ligne : *f.Statistiques)
             statistiques += (statistiques.empty() ? "" : ",") + enJson(ligne);
     const engine::Vec3 r = f.raquetteJoueur->position();
-    page->etat = "{\"jeu\":" + std::to_string(static_cast<int>(f.jeu)) +
+    page->etat = "{\"jeu\":\"" + std::string(nomEtatJeu(f.jeu)) + "\"" +
                  ",\"events\":" + std::to_string(f.minuterie().events()) +
                  ",\"paused\":" + (f.enPause() ? "true" : "false") +
                  ",\"gagne\":" + (f.gagne ? "true" : "false") + ",\"raquette\":[" +
@@ -147,6 +149,9 @@ EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
 }
 
 int main() {
+    // The page's file system starts with a umask of 0777, which would leave a new results file
+    // unreadable once it comes back from storage: files get the usual 0644 instead.
+    umask(022);
     // clang-format off
     EM_ASM({
         const query = new URLSearchParams(location.search);

@@ -87,26 +87,8 @@ void ecrireInstances(JsonWriter& j, TfPrincipale& f) {
     j.endArray();
 }
 
-const char* nomEtat(TEtatJeu jeu) {
-    switch (jeu) {
-        case ejIntro:
-            return "ejIntro";
-        case ejJeu:
-            return "ejJeu";
-        case ejPerdu:
-            return "ejPerdu";
-        case ejGagne:
-            return "ejGagne";
-        case ejMenu:
-            return "ejMenu";
-        case ejFinJeu:
-            return "ejFinJeu";
-    }
-    return "?";
-}
-
 void ecrireChamps(JsonWriter& j, TfPrincipale& f) {
-    j.key("jeu").value(nomEtat(f.jeu));
+    j.key("jeu").value(nomEtatJeu(f.jeu));
     j.key("nbVie").value(static_cast<int>(f.nbVie));
     j.key("nbViePerdue").value(static_cast<int>(f.nbViePerdue));
     j.key("nbRebond").value(static_cast<int>(f.nbRebond));

@@ -1,0 +1,178 @@
+// The browser build as a player meets it, in Debian's Chromium: the title is drawn, a click
+// opens the menu, "Jouer" starts level 1 and the tunnel fills the view, a drag moves the paddle,
+// Escape pauses, the game keeps 100 ticks a second, and a level won by the bot is listed in
+// "Statistiques" after the page is reloaded. The page's console must stay free of errors.
+//
+// usage: node web_test.mjs BUILD_DIR SHOTS_DIR
+
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [buildDir, shotsDir] = process.argv.slice(2);
+fs.mkdirSync(shotsDir, {recursive: true});
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.data': 'application/octet-stream', '.png': 'image/png'};
+const server = http.createServer((request, response) => {
+    const name = path.join(buildDir, path.normalize(new URL(request.url, 'http://x').pathname));
+    if (!name.startsWith(path.resolve(buildDir)) || !fs.existsSync(name) ||
+        fs.statSync(name).isDirectory()) {
+        response.writeHead(404).end();
+        return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'text/plain'});
+    fs.createReadStream(name).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const site = `http://127.0.0.1:${server.address().port}/index.html`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tubrix-chromium-'));
+const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--no-sandbox', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--disable-quic',
+           `--user-data-dir=${profile}`],
+});
+
+const errors = [];
+let failed = false;
+function check(ok, what) {
+    console.log(`${ok ? 'ok' : 'FAIL'}: ${what}`);
+    if (!ok) failed = true;
+    return ok;
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function open(page, query = '') {
+    await page.goto(site + query);
+    await page.waitForFunction(() => window.Module && Module.tubrixStarted && Module.tubrixPage,
+                               {timeout: 60000});
+    // The canvas is 640 x 360 CSS pixels, whatever the page's header takes above it.
+    const top = await page.evaluate(() => document.getElementById('canvas').offsetTop);
+    await page.setViewport({width: 640, height: top + 360});
+    await sleep(300);
+    return top;
+}
+
+const state = (page) => page.evaluate(
+    () => JSON.parse(Module.UTF8ToString(Module._tubrix_state(Module.tubrixPage))));
+
+async function waitFor(page, what, predicate, seconds) {
+    for (let i = 0; i < seconds * 10; ++i) {
+        if (predicate(await state(page))) return true;
+        await sleep(100);
+    }
+    return check(false, `${what} within ${seconds} s`);
+}
+
+// The colours of canvas points [x, y] (CSS pixels) in a screenshot of the page.
+async function pixels(page, top, points, shot) {
+    const png = await page.screenshot({path: path.join(shotsDir, shot + '.png')});
+    return page.evaluate(async (data, pts, offset) => {
+        const image = new Image();
+        image.src = 'data:image/png;base64,' + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return pts.map(([x, y]) => Array.from(context.getImageData(x, y + offset, 1, 1).data));
+    }, Buffer.from(png).toString('base64'), points, top);
+}
+const isBlue = ([r, g, b]) => b > 120 && b > r + 60;
+const isBright = ([r, g, b]) => r + g + b > 200;
+
+function watchConsole(page) {
+    page.on('console', (m) => {
+        if (m.type() === 'error') errors.push(m.text());
+        else if (m.type() === 'warn' && !/ScriptProcessorNode/.test(m.text()))
+            console.log('page: ' + m.text());
+    });
+    page.on('pageerror', (e) => errors.push(e.message));
+}
+
+try {
+    const page = await browser.newPage();
+    watchConsole(page);
+    let top = await open(page);
+
+    // The intro's title turns in the middle of the view.
+    await sleep(1500);
+    const title = await pixels(page, top, [[200, 180], [250, 180], [320, 180], [380, 180], [450, 180]], 'intro');
+    check(title.some(isBright), 'the intro title is drawn');
+
+    await page.mouse.click(320, top + 180);
+    check(await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10), 'a click opens the menu');
+    const menu = await pixels(page, top, [[230, 111]], 'menu');
+    check(isBright(menu[0]), '"Jouer" is drawn');
+
+    await page.mouse.click(320, top + 111);
+    check(await waitFor(page, 'play', (s) => s.jeu === 'ejJeu', 10), '"Jouer" starts level 1');
+    await sleep(2500);  // the dissolve
+    const play = await pixels(page, top, [[320, 300], [60, 60], [580, 200]], 'play');
+    check(play.every(isBlue), 'the tunnel\'s blue fills the view after the dissolve');
+
+    // A drag on the paddle, which waits in the middle of the view.
+    await page.mouse.move(320, top + 180);
+    await page.mouse.down();
+    for (const x of [340, 370, 400, 430]) {
+        await page.mouse.move(x, top + 180);
+        await sleep(30);
+    }
+    const dragged = await state(page);
+    await page.mouse.up();
+    check(dragged.raquette[0] > 0.3, `a drag moves the paddle (x = ${dragged.raquette[0]})`);
+
+    await page.keyboard.press('Escape');
+    check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'Escape pauses');
+    await page.keyboard.press('Escape');
+    check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'Escape plays on');
+
+    // The game's pace over three seconds of real time.
+    const before = await state(page), t0 = Date.now();
+    await sleep(3000);
+    const after = await state(page), seconds = (Date.now() - t0) / 1000;
+    const rate = (after.events - before.events) / seconds;
+    check(rate > 85 && rate < 115, `100 ticks a second (${rate.toFixed(1)})`);
+
+    // The bot wins level 1; the result stays in the page's storage across a reload.
+    top = await open(page, '?autoplay');
+    await page.mouse.click(320, top + 180);
+    await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10);
+    await page.mouse.click(320, top + 111);
+    check(await waitFor(page, 'a won level', (s) => s.gagne, 120), 'the bot wins level 1');
+    await sleep(500);
+    top = await open(page);
+    await page.mouse.click(320, top + 180);
+    await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10);
+    await page.mouse.click(320, top + 200);  // "Statistiques"
+    await waitFor(page, 'the results panel', (s) => s.statistiquesVisibles, 5);
+    const stats = await state(page);
+    await pixels(page, top, [[320, 180]], 'statistiques');
+    check(stats.statistiquesVisibles && stats.statistiques.length > 0 &&
+              /^[0-9]+$/.test(stats.statistiques[0]),
+          `after a reload "Statistiques" lists the result (${JSON.stringify(stats.statistiques)})`);
+
+    // The frames measure, as tubrix-bench prints it.
+    const measured = new Promise((resolve) => page.on('console', (m) => {
+        if (m.text().startsWith('frames frames=')) resolve(m.text());
+    }));
+    await page.goto(site + '?bench=frames');
+    const line = await Promise.race([measured, sleep(120000).then(() => '')]);
+    console.log(`page: ${line}`);
+    check(/^frames frames=\d+ frame_cpu_us_median=\d+ frame_cpu_us_p99=\d+ frame_wall_us_median=\d+ frame_wall_us_p99=\d+$/.test(line),
+          '?bench=frames prints the keys of tubrix-bench --frames');
+
+    check(errors.length === 0, `no error on the page's console ${JSON.stringify(errors)}`);
+} catch (error) {
+    check(false, `the test ran to its end: ${error.stack}`);
+} finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+}
+process.exit(failed ? 1 : 0);
