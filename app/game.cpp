@@ -57,8 +57,8 @@ std::unique_ptr<GameLoop> Jeu::boucle(LoopHooks hooks) {
     hooks.keepRunning = [this, keepRunning = std::move(keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
-    return std::make_unique<GameLoop>(
-        LoopParts{surface_, form_->vue, canvas_, form_->minuterie(), renderer_, clock_, std::move(hooks)});
+    return std::make_unique<GameLoop>(LoopParts{surface_, form_->vue, canvas_, form_->minuterie(),
+                                                renderer_, clock_, std::move(hooks)});
 }
 
 void Jeu::peindre() {

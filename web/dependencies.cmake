@@ -25,6 +25,7 @@ add_library(OpenGL::GL INTERFACE IMPORTED)
 add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm INTERFACE "${deps}/include/glm-root")
 
-# Everything that throws is compiled and linked with exceptions on.
-add_compile_options(-fexceptions)
+# Everything that throws is compiled and linked with exceptions on. The page's JavaScript
+# inlined in C++ (EM_ASM) names its arguments $0, $1...
+add_compile_options(-fexceptions -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)

@@ -6,7 +6,6 @@
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -137,13 +136,13 @@ EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
         for (const std::string& ligne : *f.Statistiques)
             statistiques += (statistiques.empty() ? "" : ",") + enJson(ligne);
     const engine::Vec3 r = f.raquetteJoueur->position();
-    page->etat = "{\"jeu\":\"" + std::string(nomEtatJeu(f.jeu)) + "\"" +
-                 ",\"events\":" + std::to_string(f.minuterie().events()) +
-                 ",\"paused\":" + (f.enPause() ? "true" : "false") +
-                 ",\"gagne\":" + (f.gagne ? "true" : "false") + ",\"raquette\":[" +
-                 std::to_string(r.x) + "," + std::to_string(r.y) + "],\"statistiques\":[" +
-                 statistiques + "],\"statistiquesVisibles\":" +
-                 (f.recStatistiques->visible() ? "true" : "false") + "}";
+    page->etat =
+        "{\"jeu\":\"" + std::string(nomEtatJeu(f.jeu)) + "\"" +
+        ",\"events\":" + std::to_string(f.minuterie().events()) +
+        ",\"paused\":" + (f.enPause() ? "true" : "false") +
+        ",\"gagne\":" + (f.gagne ? "true" : "false") + ",\"raquette\":[" + std::to_string(r.x) +
+        "," + std::to_string(r.y) + "],\"statistiques\":[" + statistiques +
+        "],\"statistiquesVisibles\":" + (f.recStatistiques->visible() ? "true" : "false") + "}";
     return page->etat.c_str();
 }
 }

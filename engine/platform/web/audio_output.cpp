@@ -2,12 +2,13 @@
 // mixer, on the page's own thread. Browsers start it only after the player's first click or
 // key; until then, and where there is no Web Audio, the game is silent.
 
+#include "engine/platform/audio_output.h"
+
 #include <emscripten/emscripten.h>
 
 #include <vector>
 
 #include "engine/audio/mixer.h"
-#include "engine/platform/audio_output.h"
 
 namespace {
 

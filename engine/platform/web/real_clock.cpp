@@ -1,8 +1,8 @@
 // The page's monotonic clock (performance.now()), in microseconds from the clock's creation.
 
-#include <emscripten/emscripten.h>
-
 #include "engine/platform/real_clock.h"
+
+#include <emscripten/emscripten.h>
 
 namespace engine {
 

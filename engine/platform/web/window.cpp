@@ -2,18 +2,18 @@
 // density, with a WebGL2 context. The page's events are queued as they come and handed out by
 // nextEvent; nothing here ever waits.
 
+#include "engine/platform/window.h"
+
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
-
-#include "engine/platform/window.h"
 
 namespace engine {
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The browser build's test: puppeteer-core (npm, at the version the lock file names) drives
+# Debian's Chromium against build/web served on 127.0.0.1.
+#
+# usage: tests/web/run.sh BUILD_DIR SHOTS_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+shots=$2
+driver=$build/../web-test
+mkdir -p "$driver"
+cp "$here/package.json" "$here/package-lock.json" "$here/web_test.mjs" "$driver/"
+(cd "$driver" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+timeout 600 node "$driver/web_test.mjs" "$build" "$shots"
