@@ -1,7 +1,8 @@
 // The browser build as a player meets it, in Debian's Chromium: the title is drawn, a click
 // opens the menu, "Jouer" starts level 1 and the tunnel fills the view, a drag moves the paddle,
-// Escape pauses, the game keeps 100 ticks a second, and a level won by the bot is listed in
-// "Statistiques" after the page is reloaded. The page's console must stay free of errors.
+// Escape and losing focus pause, the game keeps 100 ticks a second, and a level won by the bot
+// is listed in "Statistiques" after the page is reloaded. The page's console must stay free of
+// errors.
 //
 // usage: node web_test.mjs BUILD_DIR SHOTS_DIR
 
@@ -131,6 +132,12 @@ try {
     check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'Escape pauses');
     await page.keyboard.press('Escape');
     check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'Escape plays on');
+    // The page losing the keyboard pauses the game as a window losing focus does.
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'losing focus pauses');
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await page.keyboard.press('p');
+    check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'P plays on');
 
     // The game's pace over three seconds of real time.
     const before = await state(page), t0 = Date.now();
