@@ -6,7 +6,9 @@ set -euo pipefail
 prefix=$1
 work=$prefix/src
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
-[ -f "$prefix/lib/libfreetype.a" ] && [ -f "$prefix/lib/libtess.a" ] && exit 0
+# Built once for each version of this script.
+stamp=$(sha256sum "$0" | cut -d' ' -f1)
+[ "$(cat "$prefix/built-by" 2>/dev/null)" = "$stamp" ] && exit 0
 
 # --- The sources, from the archive the machine already uses.
 apt_state=$work/apt
@@ -111,3 +113,4 @@ cp "$g/include/GL/glu.h" "$prefix/include/GL/"
 # GLM, headers only, in a folder of its own so that no other system header is seen with it.
 mkdir -p "$prefix/include/glm-root"
 cp -r /usr/include/glm "$prefix/include/glm-root/"
+echo "$stamp" >"$prefix/built-by"
