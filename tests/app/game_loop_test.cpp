@@ -166,6 +166,41 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
         << "pictures drawn: " << surface.presents.size();
 }
 
+// A browser calls the page back once per display refresh and never lets it wait: one turn of
+// the loop each time, taking the timer events due by then. The game is still tubrix-sim's,
+// tick for tick, with at most one picture a turn.
+TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
+    engine::ManualClock clock;
+    FormeMontree f(clock);
+    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
+    ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
+
+    lancerNiveau(*f, 7);
+    ScriptedSurface surface(clock);
+    SlowRenderer slow(clock, 5);
+    PiloteAutomatique pilote;
+    long ticks = 0, turns = 0;
+    GameLoop loop({surface,
+                   f->vue,
+                   nullptr,
+                   f->minuterie(),
+                   slow,
+                   clock,
+                   {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
+                    .onTimerEvent =
+                        [&] {
+                            ++ticks;
+                            pilote.piloter(*f);
+                        }}});
+    for (double next = kRefresh; loop.turn(0); next += kRefresh, ++turns)
+        if (clock.now() < next) clock.advanceMicroseconds(std::llround((next - clock.now()) * 1e6));
+
+    EXPECT_EQ(ticks, simTicks) << "after " << turns << " turns";
+    EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), f.journal) + "\n"), sansSons(simState));
+    EXPECT_LE(static_cast<long>(surface.presents.size()), turns);
+    EXPECT_GT(surface.presents.size(), static_cast<std::size_t>(turns / 2));
+}
+
 struct PacingCase {
     const char* what;
     int pictureMs;       // what one picture costs
