@@ -110,7 +110,6 @@ void TfPrincipale::ObstacleRender(engine::Node& sender, engine::RenderContext&) 
 // True at the first frame of a contact: none in the frames just before, so a ball held between
 // two surfaces for a moment is heard once, not as a buzz.
 bool TfPrincipale::nouveauContact(std::uint64_t& derniereTrame) {
-    constexpr std::uint64_t kTramesDeSilence = 5;
     const std::uint64_t trame = timer_.events();
     const bool nouveau = derniereTrame == 0 || derniereTrame + kTramesDeSilence < trame;
     derniereTrame = trame;

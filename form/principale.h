@@ -89,6 +89,9 @@ enum EtiquetteObjet : int {
 inline constexpr std::int32_t kViesMax = 5;
 // The paddle's width and height at the start of every level, before any bonus changes them.
 inline constexpr float kTailleRaquette = 0.75f;
+// A contact renewed within this many frames of the last is heard as the same one, so a ball
+// held between two surfaces for a moment does not buzz.
+inline constexpr std::uint64_t kTramesDeSilence = 5;
 
 // The game's one form: the scene, the overlays, the game flow and its handlers. Its components
 // are members with the game's names; the viewport's node tree owns their memory.

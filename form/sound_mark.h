@@ -15,7 +15,7 @@ class MarqueSon {
     static constexpr int kDuree = 150;
     static constexpr int kFondu = 30;
 
-    // Builds it, hidden, over every other child of `racine`.
+    // Builds it, hidden, over the children `racine` has so far.
     explicit MarqueSon(engine::ui::Control& racine);
 
     // Shows `coupe` (muted or not), fully opaque, and starts its moment again.

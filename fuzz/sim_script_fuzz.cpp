@@ -1,6 +1,6 @@
 // Any script for tubrix-sim: every line is answered or refused with a message, and the run
-// goes on. Lines that would write files (screenshot) are left out, and time is bounded so a
-// long "wait" is not mistaken for a hang.
+// goes on. Lines that would write files (screenshot, sound-dump) are left out, and time is bounded
+// so a long "wait" is not mistaken for a hang.
 #include <unistd.h>
 
 #include <cstddef>
@@ -20,7 +20,7 @@ bool gardee(const std::string& ligne) {
     std::istringstream in(ligne);
     std::string commande, nombre;
     in >> commande >> nombre;
-    if (commande == "screenshot") return false;
+    if (commande == "screenshot" || commande == "sound-dump") return false;
     if (commande == "tick" || commande == "wait") {
         const double n = std::strtod(nombre.c_str(), nullptr);
         return !(n > (commande == "tick" ? 300.0 : 3.0));

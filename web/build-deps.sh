@@ -6,9 +6,13 @@ set -euo pipefail
 prefix=$1
 work=$prefix/src
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
-# Built once for each version of this script.
-stamp=$(sha256sum "$0" | cut -d' ' -f1)
-[ "$(cat "$prefix/built-by" 2>/dev/null)" = "$stamp" ] && exit 0
+# Built again only when this script or the compiler changes, or a library went missing.
+stamp=$( (cat "$0" && emcc --version) | sha256sum | cut -d' ' -f1)
+if [ "$(cat "$prefix/built-by" 2>/dev/null)" = "$stamp" ] &&
+    ls "$prefix"/lib/{libz,libpng,libfreetype,libtess}.a >/dev/null 2>&1; then
+    exit 0
+fi
+rm -f "$prefix/built-by"
 
 # --- The sources, from the archive the machine already uses.
 apt_state=$work/apt
@@ -36,14 +40,16 @@ fetch() {
         (cd "$dl" && apt-get "${apt_private[@]}" -qq source --download-only \
             "$package=$version" >/dev/null 2>&1) || true
         dsc=$(find "$dl" -name '*.dsc' | head -1)
+        # Unpacked beside, then moved in whole: an interrupted run leaves no half a source.
         if [ -n "$dsc" ] && (cd "$dl" && dpkg-source --no-check -x "$dsc" src >/dev/null 2>&1); then
             mv "$dl/src" "$work/$package"
             return 0
         fi
         orig=$(find "$dl" -name '*.orig.tar.*' ! -name '*.asc' ! -name '*-ft2*' | head -1)
-        if [ -n "$orig" ]; then
-            mkdir -p "$work/$package"
-            tar -xf "$orig" -C "$work/$package" --strip-components=1
+        rm -rf "$dl/src"
+        if [ -n "$orig" ] && mkdir -p "$dl/src" &&
+            tar -xf "$orig" -C "$dl/src" --strip-components=1; then
+            mv "$dl/src" "$work/$package"
             return 0
         fi
     done
@@ -68,6 +74,7 @@ library() {
         emcc -O2 $flags -c "$file" -o "$object"
         objects+=("$object")
     done
+    rm -f "$prefix/lib/$name.a"
     emar rcs "$prefix/lib/$name.a" "${objects[@]}"
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/platform/web/page.h"
 #include "tools/autoplay/autoplay.h"
 
 namespace {
@@ -23,10 +24,11 @@ namespace {
 constexpr const char* kDocuments = "/documents";
 constexpr long kBenchFrames = 300;
 
-// The game the page runs, and what its address asked of it.
+// The game the page runs, and what its address asked of it. Made by tubrix_start, and deleted
+// by the frame callback when the game ends.
 struct Page {
     std::unique_ptr<Jeu> jeu;
-    std::unique_ptr<GameLoop> boucle;
+    std::unique_ptr<GameLoop> boucle;  // after jeu: the loop holds references into it
     bool autoplay = false;
     PiloteAutomatique pilote;
     std::string etat;  // the latest answer to tubrix_state, kept for the page to read
@@ -42,17 +44,18 @@ void conserverResultats() {
     // clang-format on
 }
 
+// One turn of the game per display refresh. When the game ends ("Quitter") or fails, the page
+// is taken down with it and says why.
 EM_BOOL image(double, void* userData) {
     auto* page = static_cast<Page*>(userData);
-    if (page->boucle->turn(0)) return true;
-    // "Quitter": the game ends, and the page says how to play again.
+    try {
+        if (page->boucle->turn(0)) return true;
+        engine::web::showOnPage("Tubrix est fermé. Rechargez la page pour rejouer.");
+    } catch (const std::exception& error) {
+        engine::reportError("Tubrix", error.what());
+    }
     delete page;
-    // clang-format off
-    EM_ASM({
-        const box = document.getElementById('message');
-        if (box) { box.textContent = 'Tubrix est fermé. Rechargez la page pour rejouer.'; box.hidden = false; }
-    });
-    // clang-format on
+    EM_ASM({ Module.tubrixPage = 0; });
     return false;
 }
 
@@ -128,8 +131,9 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
     return p;
 }
 
-// For the page's tests: the game's state in a few words, as JSON.
+// For the page's tests: the game's state in a few words, as JSON ("null" without a game).
 EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
+    if (!page) return "null";
     TfPrincipale& f = page->jeu->formulaire();
     std::string statistiques;
     if (f.Statistiques)

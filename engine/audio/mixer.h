@@ -22,7 +22,9 @@ class Mixer {
     static constexpr float kQuickFade = 0.02f;
 
     // Mixes for an output of `sampleRate` frames a second.
-    explicit Mixer(int sampleRate) : sampleRate_(sampleRate) {}
+    explicit Mixer(int sampleRate)
+        : volumeStep_(1.0f / (kQuickFade * static_cast<float>(sampleRate))),
+          sampleRate_(sampleRate) {}
 
     // From the game's thread: starts `sound` at `gain`. With every voice busy, the one nearest
     // its end gives way.
@@ -51,9 +53,9 @@ class Mixer {
     std::array<Request, kVoices> pending_{};  // guarded by lock_
     std::size_t pendingCount_ = 0;            // guarded by lock_
     float wantedVolume_ = 1.0f;               // guarded by lock_
-    float volumeStep_ = 1.0f / 960;           // per frame; guarded by lock_
+    float volumeStep_;                        // per frame; guarded by lock_
 
-    int sampleRate_;
+    const int sampleRate_;
     std::array<Voice, kVoices> voices_{};  // the device's thread only
     float volume_ = 1.0f;
     float limiter_ = 1.0f;  // the limiter's gain, back to 1 slowly after a peak

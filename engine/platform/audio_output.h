@@ -4,8 +4,6 @@
 // (a sound starts within about 20 ms). Without a device (a server, CI) the game plays silently:
 // one line on standard error, nothing for the player.
 
-#include <vector>
-
 namespace engine::audio {
 class Mixer;
 }
@@ -25,8 +23,7 @@ class AudioOutput {
 
   private:
     audio::Mixer& mixer_;
-    unsigned device_ = 0;         // SDL_AudioDeviceID; 0: none
-    std::vector<float> samples_;  // in a browser, where the page's audio node reads the mix
+    unsigned device_ = 0;  // SDL_AudioDeviceID (in a browser, 1 for the page's); 0: none
 };
 
 }  // namespace engine

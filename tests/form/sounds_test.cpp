@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,7 @@ double hauteur(const engine::audio::Samples& s, double debut, int frequence) {
     for (double f = 50; f <= 2000; f += 5) {
         double re = 0, im = 0;
         for (std::size_t i = a; i < b; ++i) {
-            const double phase = 2 * M_PI * f * static_cast<double>(i) / frequence;
+            const double phase = 2 * std::numbers::pi * f * static_cast<double>(i) / frequence;
             re += s[i] * std::cos(phase);
             im += s[i] * std::sin(phase);
         }
@@ -166,7 +167,7 @@ double hauteur(const engine::audio::Samples& s, double debut, int frequence) {
 
 // Each sound's pitch where it starts, and where it goes: the enlargement rises, the shrink
 // falls, the chime and the phrases climb or drop by notes, the lost life sinks.
-TEST(SonsDuJeu, EachSoundsInItsPitchRegion) {
+TEST(SonsDuJeu, EachSoundIsInItsPitchRegion) {
     struct Region {
         double debut, min, max;  // seconds into the sound, Hz
     };

@@ -163,7 +163,7 @@ TEST(Simulator, SoundDumpWritesWhatThePlayerWouldHaveHeard) {
 
     std::ifstream file(wav, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_EQ(bytes.size(), 44u + 2 * 4.51 * 48000) << "4.51 s of 16-bit mono";
+    ASSERT_EQ(bytes.size(), 44u + 2 * 451 * 480) << "4.51 s of 16-bit mono";
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
     const auto peak = [&](double from, double to) {

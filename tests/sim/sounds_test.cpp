@@ -37,7 +37,7 @@ using Entendu = std::pair<long, std::string>;  // tick and sound
 // What should be heard at `tick`, given the ticks of the paddle's latest contact frames.
 void attendre(const Vu& avant, const Vu& apres, long tick, long& dernierContact,
               std::vector<Entendu>& attendus) {
-    constexpr long kSilence = 5;  // frames: a contact held or renewed within them is one sound
+    constexpr auto kSilence = static_cast<long>(kTramesDeSilence);
     if (apres.eclairRaquette) {
         if (tick - dernierContact > kSilence) attendus.emplace_back(tick, "rebond");
         dernierContact = tick;

@@ -9,6 +9,10 @@ build=$(cd "$1" && pwd)
 shots=$2
 driver=$build/../web-test
 mkdir -p "$driver"
-cp "$here/package.json" "$here/package-lock.json" "$here/web_test.mjs" "$driver/"
-(cd "$driver" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+cp "$here/web_test.mjs" "$driver/"
+# The driver is installed again only when the lock file changes.
+if ! cmp -s "$here/package-lock.json" "$driver/package-lock.json" || [ ! -d "$driver/node_modules" ]; then
+    cp "$here/package.json" "$here/package-lock.json" "$driver/"
+    (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+fi
 timeout 600 node "$driver/web_test.mjs" "$build" "$shots"

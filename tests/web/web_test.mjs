@@ -18,8 +18,9 @@ fs.mkdirSync(shotsDir, {recursive: true});
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.data': 'application/octet-stream', '.png': 'image/png'};
 const server = http.createServer((request, response) => {
-    const name = path.join(buildDir, path.normalize(new URL(request.url, 'http://x').pathname));
-    if (!name.startsWith(path.resolve(buildDir)) || !fs.existsSync(name) ||
+    const root = path.resolve(buildDir) + path.sep;
+    const name = path.join(root, path.normalize(new URL(request.url, 'http://x').pathname));
+    if (!name.startsWith(root) || !fs.existsSync(name) ||
         fs.statSync(name).isDirectory()) {
         response.writeHead(404).end();
         return;
@@ -79,7 +80,7 @@ async function pixels(page, top, points, shot) {
         image.src = 'data:image/png;base64,' + data;
         await image.decode();
         const canvas = new OffscreenCanvas(image.width, image.height);
-        const context = canvas.getContext('2d');
+        const context = canvas.getContext('2d', {willReadFrequently: true});
         context.drawImage(image, 0, 0);
         return pts.map(([x, y]) => Array.from(context.getImageData(x, y + offset, 1, 1).data));
     }, Buffer.from(png).toString('base64'), points, top);
@@ -125,8 +126,15 @@ try {
         await sleep(30);
     }
     const dragged = await state(page);
-    await page.mouse.up();
     check(dragged.raquette[0] > 0.3, `a drag moves the paddle (x = ${dragged.raquette[0]})`);
+    // Let go above the canvas, on the page's header: the paddle is let go all the same, and
+    // glides back to the middle.
+    await page.mouse.move(430, top - 10);
+    await page.mouse.up();
+    await sleep(1000);
+    const released = await state(page);
+    check(Math.abs(released.raquette[0]) < 0.1,
+          `released outside the canvas, the paddle glides back (x = ${released.raquette[0]})`);
 
     await page.keyboard.press('Escape');
     check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'Escape pauses');

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/anim/animation_timer.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/wav_file.h"
 #include "tools/tubrix-sim/arguments.h"

@@ -6,15 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include <vector>
-
 #include "engine/audio/mixer.h"
-
-namespace {
-
-constexpr int kFrames = 1024;
-
-}  // namespace
 
 extern "C" {
 // Called by the page's audio node: fills `frames` mono samples at `out`.
@@ -23,11 +15,20 @@ EMSCRIPTEN_KEEPALIVE void tubrix_audio_fill(engine::audio::Mixer* mixer, float* 
 }
 }
 
+// The node, its context, the samples it reads (on the module's heap) and the listeners that
+// start it are the page's, in Module.tubrixAudio, until fermerSonDeLaPage.
 // clang-format off
-EM_JS(int, ouvrirSonDeLaPage, (void* mixer, float* buffer, int frames, int rate), {
+EM_JS(int, ouvrirSonDeLaPage, (void* mixer, int frames, int rate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    const context = new Context({sampleRate: rate});
+    let context;
+    try {
+        context = new Context({sampleRate: rate});
+    } catch (error) {
+        console.warn('Tubrix: no sound:', error.message);
+        return 0;
+    }
+    const buffer = Module._malloc(frames * 4);
     const node = context.createScriptProcessor(frames, 0, 2);
     node.onaudioprocess = (e) => {
         Module._tubrix_audio_fill(mixer, buffer, frames);
@@ -36,25 +37,29 @@ EM_JS(int, ouvrirSonDeLaPage, (void* mixer, float* buffer, int frames, int rate)
         e.outputBuffer.getChannelData(1).set(samples);
     };
     node.connect(context.destination);
-    const resume = () => { if (context.state !== 'running') context.resume(); };
+    const resume = () => { if (context.state === 'suspended') context.resume(); };
     for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, resume, true);
-    Module.tubrixAudio = {context, node};
+    Module.tubrixAudio = {context, node, buffer, resume};
     return 1;
 });
 
 EM_JS(void, fermerSonDeLaPage, (), {
-    if (!Module.tubrixAudio) return;
-    Module.tubrixAudio.node.disconnect();
-    Module.tubrixAudio.context.close();
+    const audio = Module.tubrixAudio;
+    if (!audio) return;
+    for (const type of ['pointerdown', 'keydown'])
+        window.removeEventListener(type, audio.resume, true);
+    audio.node.onaudioprocess = null;
+    audio.node.disconnect();
+    audio.context.close();
+    Module._free(audio.buffer);
     delete Module.tubrixAudio;
 });
 // clang-format on
 
 namespace engine {
 
-AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer), samples_(kFrames) {
-    device_ =
-        static_cast<unsigned>(ouvrirSonDeLaPage(&mixer_, samples_.data(), kFrames, kSampleRate));
+AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
+    device_ = static_cast<unsigned>(ouvrirSonDeLaPage(&mixer_, 1024, kSampleRate));
 }
 
 AudioOutput::~AudioOutput() {

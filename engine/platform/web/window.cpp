@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/web/page.h"
+
 namespace engine {
 
 namespace {
@@ -23,21 +25,27 @@ constexpr const char* kCanvas = "#canvas";
 using Key = InputEvent::Key;
 using Type = InputEvent::Type;
 
-// By the key's place on the keyboard (`code`), as the desktop matches W A S D.
+// As on the desktop: the paddle's letters by their place on the keyboard (`code`), so they sit
+// beside each other on any layout; P and M by the letter printed on the key; the others by
+// their place, which is their meaning. F11 is the browser's own.
 Key keyOf(const EmscriptenKeyboardEvent& e) {
     // clang-format off
-    static constexpr std::pair<std::string_view, Key> kKeys[] = {
-        {"Tab", Key::Tab},         {"Enter", Key::Enter},       {"NumpadEnter", Key::Enter},
-        {"Space", Key::Space},     {"Escape", Key::Escape},     {"ArrowUp", Key::Up},
-        {"ArrowDown", Key::Down},  {"ArrowLeft", Key::Left},    {"ArrowRight", Key::Right},
-        {"PageUp", Key::PageUp},   {"PageDown", Key::PageDown}, {"Home", Key::Home},
-        {"End", Key::End},         {"KeyW", Key::W},            {"KeyA", Key::A},
-        {"KeyS", Key::S},          {"KeyD", Key::D},            {"KeyP", Key::P},
-        {"KeyM", Key::M},          {"F11", Key::F11},
+    static constexpr std::pair<std::string_view, Key> kPlaces[] = {
+        {"KeyW", Key::W},          {"KeyA", Key::A},            {"KeyS", Key::S},
+        {"KeyD", Key::D},          {"Tab", Key::Tab},           {"Enter", Key::Enter},
+        {"NumpadEnter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},
+        {"ArrowUp", Key::Up},      {"ArrowDown", Key::Down},    {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},
+        {"Home", Key::Home},       {"End", Key::End},
+    };
+    static constexpr std::pair<std::string_view, Key> kLetters[] = {
+        {"p", Key::P}, {"P", Key::P}, {"m", Key::M}, {"M", Key::M},
     };
     // clang-format on
-    for (const auto& [code, key] : kKeys)
+    for (const auto& [code, key] : kPlaces)
         if (code == e.code) return key;
+    for (const auto& [letter, key] : kLetters)
+        if (letter == e.key) return key;
     return Key::Other;
 }
 
@@ -49,6 +57,8 @@ struct Window::Native {
     int width = 1;  // the canvas's drawing buffer, in pixels
     int height = 1;
     float scale = 1;  // pixels per CSS pixel
+    float left = 0;   // where the canvas sits in the page's window, in CSS pixels
+    float top = 0;
 
     // The canvas's drawing buffer follows its box on the page and the screen's density.
     void fit() {
@@ -58,6 +68,14 @@ struct Window::Native {
         width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
         height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
         emscripten_set_canvas_element_size(kCanvas, width, height);
+        // clang-format off
+        left = static_cast<float>(EM_ASM_DOUBLE({
+            return document.querySelector(UTF8ToString($0)).getBoundingClientRect().left;
+        }, kCanvas));
+        top = static_cast<float>(EM_ASM_DOUBLE({
+            return document.querySelector(UTF8ToString($0)).getBoundingClientRect().top;
+        }, kCanvas));
+        // clang-format on
     }
 
     void push(InputEvent event) { events.push_back(event); }
@@ -65,8 +83,9 @@ struct Window::Native {
     void pointer(Type type, const EmscriptenMouseEvent& e) {
         InputEvent event;
         event.type = type;
-        event.x = static_cast<float>(e.targetX) * scale;
-        event.y = static_cast<float>(e.targetY) * scale;
+        // From the page's window: a drag goes on, and ends, outside the canvas too.
+        event.x = (static_cast<float>(e.clientX) - left) * scale;
+        event.y = (static_cast<float>(e.clientY) - top) * scale;
         event.button = e.button == 2   ? InputEvent::Button::Right
                        : e.button == 1 ? InputEvent::Button::Middle
                                        : InputEvent::Button::Left;
@@ -84,13 +103,13 @@ struct Window::Native {
         switch (type) {
             case EMSCRIPTEN_EVENT_MOUSEDOWN:
                 n.pointer(Type::PointerDown, *e);
-                return true;
+                return true;  // no text selection starts on the canvas
             case EMSCRIPTEN_EVENT_MOUSEUP:
                 n.pointer(Type::PointerUp, *e);
-                return true;
+                return false;
             default:
                 n.pointer(Type::PointerMove, *e);
-                return true;
+                return false;
         }
     }
 
@@ -99,8 +118,8 @@ struct Window::Native {
         if (e->deltaY == 0) return false;
         InputEvent event;
         event.type = Type::Wheel;
-        event.x = static_cast<float>(e->mouse.targetX) * n.scale;
-        event.y = static_cast<float>(e->mouse.targetY) * n.scale;
+        event.x = (static_cast<float>(e->mouse.clientX) - n.left) * n.scale;
+        event.y = (static_cast<float>(e->mouse.clientY) - n.top) * n.scale;
         event.notches = e->deltaY < 0 ? 1 : -1;  // positive away from the player
         n.push(event);
         return true;
@@ -108,7 +127,8 @@ struct Window::Native {
 
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
         const Key key = keyOf(*e);
-        if (key == Key::Other) return false;  // the browser's own keys stay the browser's
+        // The browser's own keys and shortcuts (Ctrl+P prints) stay the browser's.
+        if (key == Key::Other || e->ctrlKey || e->metaKey) return false;
         InputEvent event;
         event.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? Type::KeyDown : Type::KeyUp;
         event.key = key;
@@ -117,7 +137,7 @@ struct Window::Native {
         event.alt = e->altKey;
         event.ctrl = e->ctrlKey;
         static_cast<Native*>(self)->push(event);
-        return key != Key::F11;  // F11 still makes the browser's page fullscreen
+        return true;
     }
 
     static EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* self) {
@@ -144,11 +164,11 @@ struct Window::Native {
     }
 
     void listen() {
-        emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
-        emscripten_set_mouseup_callback(kCanvas, this, true, onMouse);
-        emscripten_set_mousemove_callback(kCanvas, this, true, onMouse);
-        emscripten_set_wheel_callback(kCanvas, this, true, onWheel);
         const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+        emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
+        emscripten_set_mouseup_callback(page, this, true, onMouse);
+        emscripten_set_mousemove_callback(page, this, true, onMouse);
+        emscripten_set_wheel_callback(kCanvas, this, true, onWheel);
         emscripten_set_keydown_callback(page, this, true, onKey);
         emscripten_set_keyup_callback(page, this, true, onKey);
         emscripten_set_blur_callback(page, this, true, onFocus);
@@ -227,6 +247,10 @@ bool Window::fullscreen() const {
 
 void reportError(const std::string& title, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    web::showOnPage(message);
+}
+
+void web::showOnPage(const std::string& message) {
     // clang-format off
     EM_ASM({
         const box = document.getElementById('message');
