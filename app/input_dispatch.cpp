@@ -115,22 +115,13 @@ bool dispatchInput(const engine::InputEvent& event, Surface& surface,
 engine::ui::Key keyOfPad(engine::InputEvent::PadButton button) {
     using P = engine::InputEvent::PadButton;
     using K = engine::ui::Key;
-    switch (button) {
-        case P::A:
-            return K::Enter;
-        case P::B:
-            return K::Escape;
-        case P::Start:
-            return K::P;
-        case P::Up:
-            return K::Up;
-        case P::Down:
-            return K::Down;
-        case P::Left:
-            return K::Left;
-        case P::Right:
-            return K::Right;
-        default:
-            return K::Other;
-    }
+    // clang-format off
+    static constexpr std::pair<P, K> kButtons[] = {
+        {P::A, K::Enter}, {P::B, K::Escape}, {P::Start, K::P}, {P::Up, K::Up},
+        {P::Down, K::Down}, {P::Left, K::Left}, {P::Right, K::Right},
+    };
+    // clang-format on
+    for (const auto& [pad, key] : kButtons)
+        if (pad == button) return key;
+    return K::Other;
 }

@@ -74,7 +74,6 @@ MarqueSon::MarqueSon(Control& racine) {
 }
 
 void MarqueSon::montrer(bool coupe) {
-    coupe_ = coupe;
     dessin_->montrerOndes(!coupe);
     croix_->setVisible(coupe);
     age_ = 0;
@@ -92,6 +91,10 @@ bool MarqueSon::vieillir() {
 
 Control& MarqueSon::dessin() {
     return *dessin_;
+}
+
+bool MarqueSon::coupe() const {
+    return croix_->visible();
 }
 
 bool MarqueSon::visible() const {

@@ -23,12 +23,11 @@ class MarqueSon {
     // One timer event later; false once it is hidden.
     bool vieillir();
     bool visible() const;
-    bool coupe() const { return coupe_; }
+    bool coupe() const;
     engine::ui::Control& dessin();
 
   private:
     HautParleur* dessin_ = nullptr;
-    engine::ui::Label* croix_ = nullptr;
-    bool coupe_ = false;
+    engine::ui::Label* croix_ = nullptr;  // shown while the game is muted
     int age_ = kDuree;
 };

@@ -8,8 +8,6 @@
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +16,8 @@
 #include "app/game.h"
 #include "engine/platform/web/page.h"
 #include "tools/autoplay/autoplay.h"
+#include "tools/tubrix-bench/measures.h"
+#include "tools/tubrix-sim/json_writer.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ constexpr long kBenchFrames = 300;
 struct Page {
     std::unique_ptr<Jeu> jeu;
     std::unique_ptr<GameLoop> boucle;  // after jeu: the loop holds references into it
-    bool autoplay = false;
     PiloteAutomatique pilote;
     std::string etat;  // the latest answer to tubrix_state, kept for the page to read
 };
@@ -59,25 +58,6 @@ EM_BOOL image(double, void* userData) {
     return false;
 }
 
-// A results line as a JSON string: whatever bytes the file held, quotes and controls escaped.
-std::string enJson(const std::string& texte) {
-    std::string out = "\"";
-    for (const char c : texte) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20)
-            out += "?";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
-
-double nearestRank(std::vector<double> samples, double percent) {
-    std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * samples.size()));
-    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
-}
-
 // Level 10 past its dissolve with the tick frozen, then frames drawn back to back, each waited
 // for (glFinish): tubrix-bench's frames measure. A page has no CPU clock of its own, so the
 // CPU keys give the wall time too.
@@ -94,11 +74,8 @@ void mesurerImages(Jeu& jeu) {
         glFinish();
         wall.push_back((emscripten_get_now() - t0) * 1000.0);
     }
-    const double median = nearestRank(wall, 50), p99 = nearestRank(wall, 99);
-    std::printf(
-        "frames frames=%zu frame_cpu_us_median=%.0f frame_cpu_us_p99=%.0f "
-        "frame_wall_us_median=%.0f frame_wall_us_p99=%.0f\n",
-        wall.size(), median, p99, median, p99);
+    bench::printFrames(wall, wall);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -120,12 +97,9 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
         mesurerImages(*page->jeu);
         return nullptr;
     }
-    page->autoplay = autoplay != 0;
     Page* p = page.get();
     LoopHooks hooks;
-    hooks.onTimerEvent = [p] {
-        if (p->autoplay) p->pilote.piloter(p->jeu->formulaire());
-    };
+    if (autoplay) hooks.onTimerEvent = [p] { p->pilote.piloter(p->jeu->formulaire()); };
     page->boucle = page->jeu->boucle(std::move(hooks));
     emscripten_request_animation_frame_loop(image, page.release());
     return p;
@@ -135,18 +109,17 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
 EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
     if (!page) return "null";
     TfPrincipale& f = page->jeu->formulaire();
-    std::string statistiques;
-    if (f.Statistiques)
-        for (const std::string& ligne : *f.Statistiques)
-            statistiques += (statistiques.empty() ? "" : ",") + enJson(ligne);
+    JsonWriter j;
+    j.beginObject().key("jeu").value(nomEtatJeu(f.jeu));
+    j.key("events").value(static_cast<std::int64_t>(f.minuterie().events()));
+    j.key("paused").value(f.enPause()).key("gagne").value(f.gagne);
     const engine::Vec3 r = f.raquetteJoueur->position();
-    page->etat =
-        "{\"jeu\":\"" + std::string(nomEtatJeu(f.jeu)) + "\"" +
-        ",\"events\":" + std::to_string(f.minuterie().events()) +
-        ",\"paused\":" + (f.enPause() ? "true" : "false") +
-        ",\"gagne\":" + (f.gagne ? "true" : "false") + ",\"raquette\":[" + std::to_string(r.x) +
-        "," + std::to_string(r.y) + "],\"statistiques\":[" + statistiques +
-        "],\"statistiquesVisibles\":" + (f.recStatistiques->visible() ? "true" : "false") + "}";
+    j.key("raquette").beginArray().value(r.x).value(r.y).endArray();
+    j.key("statistiques").beginArray();
+    if (f.Statistiques)
+        for (const std::string& ligne : *f.Statistiques) j.value(ligne);
+    j.endArray().key("statistiquesVisibles").value(f.recStatistiques->visible()).endObject();
+    page->etat = j.str();
     return page->etat.c_str();
 }
 }

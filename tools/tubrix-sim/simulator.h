@@ -20,10 +20,8 @@ struct OptionsSimulateur {
 
 // What the game told the player and let them hear, as the state reports it.
 struct Journal {
-    std::vector<std::string> avertissements;           // since the start, in order
-    std::vector<std::pair<double, std::string>> sons;  // since the last state: time and name
-    float volume = 1;                                  // as the game set it last
-    // Since the start, for sound-dump: each sound asked for, or a change of volume.
+    std::vector<std::string> avertissements;  // since the start, in order
+    // Since the start: each sound asked for, or a change of volume.
     struct Entendu {
         double t;
         std::optional<Son> son;  // none: a change of volume
@@ -31,6 +29,10 @@ struct Journal {
         float fondu = 0;
     };
     std::vector<Entendu> partition;
+    std::size_t listes = 0;  // how much of the partition the states have listed
+
+    // The volume as the game set it last.
+    float volume() const;
 
     // The form's options that write here, with `horloge` giving each sound its time.
     void ecouter(OptionsFormulaire& options, const engine::Clock& horloge);

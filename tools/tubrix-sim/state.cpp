@@ -112,14 +112,16 @@ std::string Simulateur::etat() {
 
 void Journal::ecouter(OptionsFormulaire& options, const engine::Clock& horloge) {
     options.avertir = [this](const std::string& message) { avertissements.push_back(message); };
-    options.son = [this, &horloge](Son son) {
-        sons.emplace_back(horloge.now(), nomDuSon(son));
-        partition.push_back({horloge.now(), son});
-    };
+    options.son = [this, &horloge](Son son) { partition.push_back({horloge.now(), son}); };
     options.volume = [this, &horloge](float niveau, float fondu) {
-        volume = niveau;
         partition.push_back({horloge.now(), std::nullopt, niveau, fondu});
     };
+}
+
+float Journal::volume() const {
+    for (auto e = partition.rbegin(); e != partition.rend(); ++e)
+        if (!e->son) return e->volume;
+    return 1;
 }
 
 std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
@@ -148,12 +150,13 @@ std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     for (const std::string& a : journal.avertissements) j.value(a);
     j.endArray();
     j.key("muted").value(f.sonCoupe());
-    j.key("volume").value(journal.volume);
+    j.key("volume").value(journal.volume());
     j.key("sounds").beginArray();
-    for (const auto& [quand, nom] : journal.sons)
-        j.beginObject().key("t").value(quand).key("name").value(nom).endObject();
+    for (std::size_t i = journal.listes; i < journal.partition.size(); ++i)
+        if (const Journal::Entendu& e = journal.partition[i]; e.son)
+            j.beginObject().key("t").value(e.t).key("name").value(nomDuSon(*e.son)).endObject();
     j.endArray();
-    journal.sons.clear();
+    journal.listes = journal.partition.size();
     j.endObject().endObject();
     return j.str();
 }
