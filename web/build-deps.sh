@@ -3,6 +3,7 @@
 # zlib, libpng, FreeType and the GLU tessellator, as static libraries under PREFIX. The
 # system's apt configuration is left as it is: the source lines live in a private state folder.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/network.sh"
 prefix=$1
 work=$prefix/src
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
@@ -25,7 +26,9 @@ else
 fi
 apt_private=(-o "Dir::Etc::SourceParts=$apt_state" -o "Dir::Etc::SourceList=/dev/null"
     -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache")
-apt-get "${apt_private[@]}" -qq update
+archives=$(debian_archives)
+fetch_or_stop "the list of Debian's source packages" "$archives" \
+    apt-get "${apt_private[@]}" update --error-on=any
 
 # Unpacks the source of PACKAGE in $work/PACKAGE; when the newest version is gone from the
 # archive, the one before it. Where only Debian's changes are missing, the upstream tarball
@@ -53,7 +56,7 @@ fetch() {
             return 0
         fi
     done
-    echo "no source of $package could be downloaded" >&2
+    echo "build-deps.sh: could not fetch the source package $package from $archives" >&2
     exit 1
 }
 

@@ -5,14 +5,19 @@
 # usage: tests/web/run.sh BUILD_DIR SHOTS_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/network.sh"
 build=$(cd "$1" && pwd)
 shots=$2
 driver=$build/../web-test
 mkdir -p "$driver"
 cp "$here/web_test.mjs" "$driver/"
-# The driver is installed again only when the lock file changes.
-if ! cmp -s "$here/package-lock.json" "$driver/package-lock.json" || [ ! -d "$driver/node_modules" ]; then
+# The driver is installed again only when the lock file changes, and counts as installed only
+# once npm has finished: an interrupted install is redone.
+if ! cmp -s "$here/package-lock.json" "$driver/installed-lock.json"; then
+    rm -f "$driver/installed-lock.json"
     cp "$here/package.json" "$here/package-lock.json" "$driver/"
-    (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    (cd "$driver" && fetch_or_stop "the browser test's driver (puppeteer-core)" \
+        "$(npm config get registry)" npm ci --no-audit --no-fund --loglevel=error)
+    cp "$here/package-lock.json" "$driver/installed-lock.json"
 fi
 timeout 600 node "$driver/web_test.mjs" "$build" "$shots"
