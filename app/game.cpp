@@ -39,6 +39,7 @@ Jeu::Jeu(Options options)
     formulaire.resultatsEcrits = std::move(options.resultatsEcrits);
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
     formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
+    if (options.ecouter) options.ecouter(formulaire, clock_);
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();

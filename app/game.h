@@ -24,6 +24,9 @@ class Jeu {
         // which keeps that folder); unset, the user's documents folder.
         std::optional<std::filesystem::path> documents = {};
         std::function<void()> resultatsEcrits = {};
+        // Given the form's options once the game has set its own, with the clock it runs on:
+        // a page's test listens to what the game says and plays there.
+        std::function<void(OptionsFormulaire&, const engine::Clock&)> ecouter = {};
     };
 
     // Throws with a message for the player when a picture, the window or OpenGL is missing.

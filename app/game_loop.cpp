@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/input_dispatch.h"
+#include "engine/view/timer_event.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ void GameLoop::stepDueEvents() {
             events_ = 0;
         }
         if (now < deadline()) return;
-        // Paused, time stands still: no frame either, so no contact or spin goes on.
-        if (p_.timer.step(deadline()))
-            p_.view.runFrame(p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
+        engine::runTimerEvent(p_.timer, p_.view, deadline(),
+                              p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
         ++events_;
         if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/gfx/gl_renderer.h"
 #include "engine/platform/window.h"
+#include "engine/view/timer_event.h"
 #include "form/principale.h"
 
 namespace {
@@ -46,11 +47,9 @@ void BM_PlayStepHeadless(benchmark::State& state) {
     form->jeu = ejMenu;
     form->btnNiveau[9]->click();  // level 10: the most obstacles
     form->aniTransition->stop();
-    double now = 0;
+    engine::ManualClock clock;
     for (auto _ : state) {
-        now += 0.01;
-        form->minuterie().step(now);
-        form->vue.runFrame();
+        engine::runNextTimerEvent(clock, form->minuterie(), form->vue);
         if (form->jeu != ejJeu) {  // keep playing: a new level when one ends
             state.PauseTiming();
             form->jeu = ejMenu;

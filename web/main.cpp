@@ -1,7 +1,8 @@
 // The game in a browser page. The results folder is the page's lasting storage (IndexedDB),
 // read in before the game starts and written out after each result; the game's loop takes one
 // turn per display refresh. The page's address may ask for `?autoplay` (the bot of tubrix-sim
-// plays) or `?bench=frames` (the frames measure of tubrix-bench, printed to the console).
+// plays) or `?bench=frames` (the frames measure of tubrix-bench, printed to the console);
+// `tubrix_state` answers tubrix-sim's state object.
 
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
@@ -15,9 +16,10 @@
 
 #include "app/game.h"
 #include "engine/platform/web/page.h"
-#include "tools/autoplay/autoplay.h"
-#include "tools/tubrix-bench/measures.h"
-#include "tools/tubrix-sim/json_writer.h"
+#include "harness/autoplay.h"
+#include "harness/game_state.h"
+#include "harness/lancer_niveau.h"
+#include "harness/measures.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr long kBenchFrames = 300;
 // The game the page runs, and what its address asked of it. Made by tubrix_start, and deleted
 // by the frame callback when the game ends.
 struct Page {
+    Journal journal;  // before jeu, which tells it what the game says and plays
     std::unique_ptr<Jeu> jeu;
     std::unique_ptr<GameLoop> boucle;  // after jeu: the loop holds references into it
     PiloteAutomatique pilote;
@@ -87,8 +90,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
     auto page = std::make_unique<Page>();
     try {
+        Journal& journal = page->journal;
+        journal.garderTout = false;
         page->jeu = std::make_unique<Jeu>(
-            Jeu::Options{.documents = kDocuments, .resultatsEcrits = conserverResultats});
+            Jeu::Options{.documents = kDocuments,
+                         .resultatsEcrits = conserverResultats,
+                         .ecouter = [&journal](OptionsFormulaire& o, const engine::Clock& horloge) {
+                             journal.ecouter(o, horloge);
+                         }});
     } catch (const std::exception& error) {
         engine::reportError("Tubrix", error.what());
         return nullptr;
@@ -105,21 +114,10 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
     return p;
 }
 
-// For the page's tests: the game's state in a few words, as JSON ("null" without a game).
+// For the page's tests: tubrix-sim's state object ("null" without a game).
 EMSCRIPTEN_KEEPALIVE const char* tubrix_state(Page* page) {
     if (!page) return "null";
-    TfPrincipale& f = page->jeu->formulaire();
-    JsonWriter j;
-    j.beginObject().key("jeu").value(nomEtatJeu(f.jeu));
-    j.key("events").value(static_cast<std::int64_t>(f.minuterie().events()));
-    j.key("paused").value(f.enPause()).key("gagne").value(f.gagne);
-    const engine::Vec3 r = f.raquetteJoueur->position();
-    j.key("raquette").beginArray().value(r.x).value(r.y).endArray();
-    j.key("statistiques").beginArray();
-    if (f.Statistiques)
-        for (const std::string& ligne : *f.Statistiques) j.value(ligne);
-    j.endArray().key("statistiquesVisibles").value(f.recStatistiques->visible()).endObject();
-    page->etat = j.str();
+    page->etat = etatJeu(page->jeu->formulaire(), page->jeu->horloge().now(), page->journal);
     return page->etat.c_str();
 }
 }

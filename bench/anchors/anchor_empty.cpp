@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/anchors/modes.h"
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 
 namespace {
 

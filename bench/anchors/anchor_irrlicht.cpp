@@ -17,7 +17,7 @@
 #include "bench/anchors/modes.h"
 #include "bench/anchors/x11_wait.h"
 #include "form/colors.h"
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 
 using namespace irr;
 

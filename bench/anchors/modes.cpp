@@ -6,7 +6,7 @@
 #include <exception>
 #include <vector>
 
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 
 namespace anchor {
 using namespace bench;

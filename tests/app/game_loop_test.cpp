@@ -17,8 +17,9 @@
 #include "engine/ui/fixed_advance_text_measurer.h"
 #include "engine/ui/label.h"
 #include "form/principale.h"
+#include "harness/autoplay.h"
+#include "harness/lancer_niveau.h"
 #include "support/temp_folder.h"
-#include "tools/autoplay/autoplay.h"
 #include "tools/tubrix-sim/simulator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The figures are only worth comparing if the game's tool and the reference programs take them
 // alike: the same percentile rule, the same reading of the process start.
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/clock.h"
+#include "engine/view/timer_event.h"
 #include "form/principale.h"
 #include "support/temp_folder.h"
 
@@ -38,10 +39,8 @@ class FormeDeTest {
 
     // `events` timer events 10 ms apart.
     void tick(int events = 1) {
-        for (int i = 0; i < events; ++i) {
-            clock.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
-            if (form.minuterie().step(clock.now())) form.vue.runFrame();
-        }
+        for (int i = 0; i < events; ++i)
+            engine::runNextTimerEvent(clock, form.minuterie(), form.vue);
     }
 
     // A left click at the centre of a shown control, routed as the pointer would be.

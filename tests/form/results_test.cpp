@@ -98,8 +98,7 @@ TEST_F(Resultats, TwelveResultsAreAllReachableInTheResultsPanel) {
     f->FormShow();
     f->affichage3DClick();
     engine::ManualClock horloge;
-    horloge.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
-    f->minuterie().step(horloge.now());  // the menu's first tick
+    engine::runNextTimerEvent(horloge, f->minuterie(), f->vue);  // the menu's first tick
     f->actStatistiquesExecute();
     auto dessine = [&](const std::string& item) {
         for (const auto& c : tubrix_test::paintTree(f->surcouches.root()))

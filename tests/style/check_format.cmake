@@ -1,8 +1,7 @@
-file(GLOB_RECURSE sources
-    ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h
-    ${ROOT}/form/*.cpp ${ROOT}/form/*.h ${ROOT}/levels/*.cpp ${ROOT}/levels/*.h
-    ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
-    ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h ${ROOT}/web/*.cpp)
+# Every C++ file of the tree, wherever it lies (a new folder is covered without a word here),
+# but what builds leave.
+file(GLOB_RECURSE sources ${ROOT}/*.cpp ${ROOT}/*.h)
+list(FILTER sources EXCLUDE REGEX "^${ROOT}/(build[^/]*|\\.git)/")
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
     RESULT_VARIABLE status ERROR_VARIABLE complaints)
 if(NOT status EQUAL 0)

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 #include "tools/tubrix-bench/modes.h"
 
 namespace bench {

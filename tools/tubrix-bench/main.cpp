@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
+#include "harness/measures.h"
 #include "levels/niveau.h"
-#include "tools/tubrix-bench/measures.h"
 #include "tools/tubrix-bench/modes.h"
 
 namespace {

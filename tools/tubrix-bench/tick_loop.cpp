@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/game.h"
-#include "tools/autoplay/autoplay.h"
-#include "tools/tubrix-bench/measures.h"
+#include "harness/autoplay.h"
+#include "harness/lancer_niveau.h"
+#include "harness/measures.h"
 #include "tools/tubrix-bench/modes.h"
 
 namespace bench {

@@ -1,5 +1,5 @@
+#include "harness/json_writer.h"
 #include "tools/tubrix-sim/arguments.h"
-#include "tools/tubrix-sim/json_writer.h"
 #include "tools/tubrix-sim/simulator.h"
 
 using namespace sim;

@@ -1,6 +1,6 @@
+#include "harness/json_writer.h"
 #include "levels/niveau.h"
 #include "tools/tubrix-sim/arguments.h"
-#include "tools/tubrix-sim/json_writer.h"
 #include "tools/tubrix-sim/simulator.h"
 
 using namespace sim;

@@ -4,8 +4,9 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/view/timer_event.h"
+#include "harness/json_writer.h"
 #include "tools/tubrix-sim/arguments.h"
-#include "tools/tubrix-sim/json_writer.h"
 #include "tools/tubrix-sim/offscreen.h"
 
 using namespace sim;
@@ -53,8 +54,7 @@ Simulateur::~Simulateur() {
 
 void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
-        clock_.advanceMilliseconds(engine::AnimationTimer::kIntervalMs);
-        if (form_->minuterie().step(clock_.now())) form_->vue.runFrame();
+        engine::runNextTimerEvent(clock_, form_->minuterie(), form_->vue);
         if (autoplay_) pilote_.piloter(*form_);
     }
 }
@@ -94,6 +94,10 @@ void Simulateur::cmdResize(const Mots& m, std::ostream&) {
 void Simulateur::cmdScale(const Mots& m, std::ostream&) {
     arguments(m, 1, "scale F");
     dimensionner(largeur_, hauteur_, static_cast<float>(reel(m[1], 0.5, 4, "scale F")));
+}
+
+std::string Simulateur::etat() {
+    return etatJeu(*form_, clock_.now(), journal_);
 }
 
 void Simulateur::cmdState(const Mots& m, std::ostream& out) {

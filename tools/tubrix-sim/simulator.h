@@ -10,37 +10,14 @@
 #include "engine/anim/clock.h"
 #include "engine/scene/renderer.h"
 #include "form/principale.h"
-#include "tools/autoplay/autoplay.h"
+#include "harness/autoplay.h"
+#include "harness/game_state.h"
 
 struct OptionsSimulateur {
     std::filesystem::path documents;  // empty: the real documents folder
     int largeur = 640;
     int hauteur = 360;
 };
-
-// What the game told the player and let them hear, as the state reports it.
-struct Journal {
-    std::vector<std::string> avertissements;  // since the start, in order
-    // Since the start: each sound asked for, or a change of volume.
-    struct Entendu {
-        double t;
-        std::optional<Son> son;  // none: a change of volume
-        float volume = 1;
-        float fondu = 0;
-    };
-    std::vector<Entendu> partition;
-    std::size_t listes = 0;  // how much of the partition the states have listed
-
-    // The volume as the game set it last.
-    float volume() const;
-
-    // The form's options that write here, with `horloge` giving each sound its time.
-    void ecouter(OptionsFormulaire& options, const engine::Clock& horloge);
-};
-
-// The state object of the protocol: the game at simulated time `t`, with what it told the
-// player and, since the last state, what it let them hear (which the state then forgets).
-std::string etatJeu(TfPrincipale& f, double t, Journal& journal);
 
 // The real form on a manual clock with the null renderer, driven by text commands. Offscreen
 // OpenGL is brought up only for the first screenshot.

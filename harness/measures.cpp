@@ -1,4 +1,4 @@
-#include "tools/tubrix-bench/measures.h"
+#include "harness/measures.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

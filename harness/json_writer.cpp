@@ -1,4 +1,4 @@
-#include "tools/tubrix-sim/json_writer.h"
+#include "harness/json_writer.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,10 @@
 // The state object: what a script can read of the game at any moment.
 
+#include "harness/game_state.h"
+
 #include <vector>
 
-#include "tools/tubrix-sim/json_writer.h"
-#include "tools/tubrix-sim/simulator.h"
+#include "harness/json_writer.h"
 
 namespace {
 
@@ -106,28 +107,28 @@ void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
 
 }  // namespace
 
-std::string Simulateur::etat() {
-    return etatJeu(*form_, clock_.now(), journal_);
-}
-
 void Journal::ecouter(OptionsFormulaire& options, const engine::Clock& horloge) {
-    options.avertir = [this](const std::string& message) { avertissements.push_back(message); };
-    options.son = [this, &horloge](Son son) { partition.push_back({horloge.now(), son}); };
-    options.volume = [this, &horloge](float niveau, float fondu) {
-        partition.push_back({horloge.now(), std::nullopt, niveau, fondu});
+    options.avertir = [this, avant = std::move(options.avertir)](const std::string& message) {
+        avertissements.push_back(message);
+        if (avant) avant(message);
     };
-}
-
-float Journal::volume() const {
-    for (auto e = partition.rbegin(); e != partition.rend(); ++e)
-        if (!e->son) return e->volume;
-    return 1;
+    options.son = [this, &horloge, avant = std::move(options.son)](Son son) {
+        partition.push_back({horloge.now(), son});
+        if (avant) avant(son);
+    };
+    options.volume = [this, &horloge, avant = std::move(options.volume)](float niveau,
+                                                                         float fondu) {
+        partition.push_back({horloge.now(), std::nullopt, niveau, fondu});
+        volume_ = niveau;
+        if (avant) avant(niveau, fondu);
+    };
 }
 
 std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     JsonWriter j;
     j.beginObject().key("state").beginObject();
     j.key("t").value(t);
+    j.key("events").value(static_cast<std::int64_t>(f.minuterie().events()));
     ecrireChamps(j, f);
     j.key("tick").value(f.aniPrincipale->running());
     j.key("paused").value(f.enPause());
@@ -157,6 +158,10 @@ std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
             j.beginObject().key("t").value(e.t).key("name").value(nomDuSon(*e.son)).endObject();
     j.endArray();
     journal.listes = journal.partition.size();
+    if (!journal.garderTout) {
+        journal.partition.clear();
+        journal.listes = 0;
+    }
     j.endObject().endObject();
     return j.str();
 }

@@ -1,4 +1,4 @@
-#include "tools/autoplay/autoplay.h"
+#include "harness/autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,6 @@ engine::Vec2 pixelDe(const engine::Viewport3D& vue, engine::Vec3 d) {
 }
 
 }  // namespace
-
-void lancerNiveau(TfPrincipale& f, int niveau) {
-    f.jeu = ejMenu;
-    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
-}
 
 void PiloteAutomatique::piloter(TfPrincipale& f) {
     if (f.jeu != ejJeu || !f.raquetteJoueur->visible() || !f.dmyScene->visible()) {

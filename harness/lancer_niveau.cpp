@@ -1,0 +1,6 @@
+#include "harness/lancer_niveau.h"
+
+void lancerNiveau(TfPrincipale& f, int niveau) {
+    f.jeu = ejMenu;
+    f.btnNiveau[static_cast<std::size_t>(niveau - 1)]->click();
+}
