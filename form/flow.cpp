@@ -18,7 +18,7 @@ void TfPrincipale::FormCreate() {
     jeu = ejIntro;
     raquetteJoueur->autoCapture = true;
     niveauJeu = std::make_unique<TNiveauJeu>();
-    nomFichierStat = cheminResultats();
+    nomFichierStat = resultats_.chemin();
     Statistiques = std::make_unique<std::vector<std::string>>();
     ChargerResultats();
 }

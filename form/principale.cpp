@@ -7,12 +7,17 @@ ImagesFormulaire ImagesFormulaire::charger(const std::filesystem::path& dossier)
 }
 
 TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
-    : images(std::move(images_)), options_(std::move(options)) {
+    : images(std::move(images_)),
+      options_(std::move(options)),
+      avertissements_(options_.avertir),
+      resultats_({options_.documents, options_.codeset, options_.resultatsEcrits},
+                 avertissements_) {
     construireScene();
     construireSurcouches();
     construireCommandes();
     construireSon();
     bandeau = std::make_unique<BandeauAvertissements>(surcouches.root());
+    avertissements_.montrerDans(*bandeau);
     // Measured once now so a machine without any usable font is told so at start, instead of
     // showing a game without a word on it.
     mesureTexte.lineHeight(lblIntroMessage->font());

@@ -32,10 +32,11 @@
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
 #include "form/pause_panel.h"
-#include "form/results_file.h"
+#include "form/player_results.h"
 #include "form/sound_mark.h"
 #include "form/sounds.h"
 #include "form/warning_banner.h"
+#include "form/warnings.h"
 #include "levels/niveau.h"
 
 // The pictures the form loads with itself, from one folder.
@@ -286,31 +287,10 @@ class TfPrincipale {
 
     OptionsFormulaire options_;
     bool fermee_ = false;
-    // What the player is told about their results, each at most once a run.
-    enum class Avertissement : std::uint8_t {
-        SansDossier,
-        LienMort,
-        PasUnFichier,
-        LectureIncomplete,
-        LignesIllisibles,
-        CopieGardee,
-        CopieImpossible,
-        EcritureImpossible,
-    };
-    std::set<Avertissement> avertis_;
-    // In the banner and to the program's hook (standard error without one); `detail`, the
-    // system's own words, to standard error only.
-    void avertir(Avertissement cause, const std::string& message, const std::string& detail = {});
-    // The file as it was read: its encoding, and its lines for the rewrite.
-    resultats::Lecture lu_;
-    // The file on disk holds more than the list (it could not be read whole): it is copied
-    // aside before it is first replaced.
-    bool fichierIncomplet_ = false;
-    void signalerLecture();
-    bool mettreDeCote();
-    void signalerEcriture(const engine::FileError& e);
-    std::string cheminResultats() const;
-    void ecrireResultats();
+    // What the player is told about their files, each cause once a run.
+    Avertissements avertissements_;
+    // The results file: where it is, how it was read, how it is written back.
+    ResultatsJoueur resultats_;
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
     // The frames of the latest contacts: a contact is heard at its first frame only.
     std::uint64_t trameContactRaquette_ = 0;

@@ -1,0 +1,182 @@
+// The results file kept safe: read once at start, replaced atomically at each record, copied
+// aside first when it could not be read whole, and every problem told to the player in their
+// words.
+
+#include "form/player_results.h"
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "engine/files/documents.h"
+#include "engine/files/kept_copy.h"
+
+namespace {
+constexpr const char* kNomFichier = "tubrix.txt";
+// A save takes milliseconds: a temporary file this old was left by one that was cut short.
+constexpr std::chrono::minutes kAgeTemporaireAbandonne{1};
+
+// What the system said, in the player's words.
+std::string raisonEnClair(int erreur) {
+    switch (erreur) {
+        case ENOSPC:
+        case EDQUOT:
+            return "le disque est plein";
+        case EACCES:
+        case EPERM:
+            return "accès refusé";
+        case EROFS:
+            return "le disque est en lecture seule";
+        case ENOENT:
+        case ENOTDIR:
+            return "le dossier n'existe pas";
+        case EIO:
+            return "erreur du disque";
+        default:
+            return "erreur du système n° " + std::to_string(erreur);
+    }
+}
+
+std::string resultatsLus(std::size_t n) {
+    return std::to_string(n) + (n > 1 ? " résultats" : " résultat");
+}
+
+std::string lienMort(const std::string& chemin) {
+    return "Le fichier des résultats (" + chemin +
+           ") est un lien vers un fichier qui n'existe pas : rien n'y est écrit, les résultats "
+           "de cette partie restent en mémoire.";
+}
+
+std::string pasUnFichier(const std::string& chemin) {
+    return "Le fichier des résultats (" + chemin +
+           ") n'est pas un fichier ordinaire (un dossier, par exemple) : il n'est ni lu ni "
+           "remplacé, les résultats de cette partie restent en mémoire.";
+}
+
+std::string ecritureImpossible(const std::string& raison) {
+    return "Les résultats n'ont pas pu être enregistrés" +
+           (raison.empty() ? std::string() : " (" + raison + ")") +
+           ". Ils restent en mémoire ; le jeu réessaiera au prochain record.";
+}
+}  // namespace
+
+ResultatsJoueur::ResultatsJoueur(Options options, Avertissements& avertissements)
+    : options_(std::move(options)), avertissements_(avertissements) {}
+
+std::string ResultatsJoueur::codeset() const {
+    return options_.codeset.empty() ? engine::systemCodeset() : options_.codeset;
+}
+
+std::string ResultatsJoueur::chemin() const {
+    const auto dossier = options_.documents ? options_.documents : engine::documentsFolder();
+    // With no usable home folder there is nowhere that is the player's: rather than the root
+    // of the file system or the working folder, the results stay in memory for the run.
+    if (!dossier) return {};
+    return (*dossier / kNomFichier).string();
+}
+
+std::vector<std::string> ResultatsJoueur::charger(const std::string& chemin) {
+    engine::removeStaleTemporaries(chemin, kAgeTemporaireAbandonne);
+    lu_ = resultats::lireFichier(chemin, codeset());
+    std::vector<std::string> entrees = lu_.entrees();
+    signalerLecture(chemin, entrees.size());
+    return entrees;
+}
+
+// Tells the player what loading found that they should know about.
+void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t entrees) {
+    using engine::ReadEnding;
+    const std::string fichier = "Le fichier des résultats (" + chemin + ")";
+    switch (lu_.fin) {
+        case ReadEnding::Whole:
+        case ReadEnding::Missing:
+            break;
+        case ReadEnding::DanglingLink:
+            avertissements_.avertir(Avertissement::LienMort, lienMort(chemin));
+            break;
+        case ReadEnding::NotRegular:
+            avertissements_.avertir(Avertissement::PasUnFichier, pasUnFichier(chemin));
+            break;
+        case ReadEnding::CannotOpen:
+        case ReadEnding::ReadFailed:
+        case ReadEnding::TooLarge: {
+            fichierIncomplet_ = true;
+            const std::string raison =
+                lu_.fin == ReadEnding::TooLarge ? "il dépasse 1 Mio" : raisonEnClair(lu_.erreur);
+            avertissements_.avertir(
+                Avertissement::LectureIncomplete,
+                fichier + " n'a pas pu être lu en entier (" + raison + "). Le jeu continue avec " +
+                    resultatsLus(entrees) +
+                    " ; au prochain record, l'ancien fichier sera d'abord copié à côté.");
+            break;
+        }
+    }
+    if (const std::size_t n = lu_.illisibles())
+        avertissements_.avertir(
+            Avertissement::LignesIllisibles,
+            fichier + " contient " +
+                (n > 1 ? std::to_string(n) +
+                             " lignes illisibles : elles sont gardées telles quelles et "
+                             "comptent comme des niveaux réussis."
+                       : std::string("1 ligne illisible : elle est gardée telle quelle et "
+                                     "compte comme un niveau réussi.")));
+}
+
+// The list in memory is the reference: a failed write keeps it, and the next record tries
+// again. What could not be read is never lost: the old file is copied aside first, and left
+// as it is when the copy fails.
+void ResultatsJoueur::enregistrer(const std::string& chemin,
+                                  const std::vector<std::string>& entrees) {
+    if (chemin.empty()) {
+        avertissements_.avertir(
+            Avertissement::SansDossier,
+            "Aucun dossier personnel utilisable n'a été trouvé : les résultats de cette "
+            "partie restent en mémoire et ne seront pas enregistrés.");
+        return;
+    }
+    if (fichierIncomplet_ && !mettreDeCote(chemin)) return;
+    try {
+        engine::replaceFileAtomically(chemin, resultats::ecrire(entrees, lu_, codeset()));
+        if (options_.ecrits) options_.ecrits();
+    } catch (const engine::FileError& e) {
+        signalerEcriture(chemin, e);
+    } catch (const std::exception& e) {
+        avertissements_.avertir(Avertissement::EcritureImpossible, ecritureImpossible(""),
+                                e.what());
+    }
+}
+
+bool ResultatsJoueur::mettreDeCote(const std::string& chemin) {
+    try {
+        const std::filesystem::path copie = engine::keepCopyAside(chemin, chemin + ".illisible");
+        fichierIncomplet_ = false;
+        avertissements_.avertir(
+            Avertissement::CopieGardee,
+            "L'ancien fichier des résultats est gardé sous " + copie.string() + ".");
+        return true;
+    } catch (const engine::FileError& e) {
+        avertissements_.avertir(
+            Avertissement::CopieImpossible,
+            "L'ancien fichier des résultats n'a pas pu être copié à côté (" +
+                raisonEnClair(e.code()) +
+                ") : il n'est pas remplacé, et les nouveaux résultats restent en mémoire.",
+            e.what());
+        return false;
+    }
+}
+
+void ResultatsJoueur::signalerEcriture(const std::string& chemin, const engine::FileError& e) {
+    switch (e.problem()) {
+        case engine::FileProblem::DanglingLink:
+            avertissements_.avertir(Avertissement::LienMort, lienMort(chemin), e.what());
+            return;
+        case engine::FileProblem::NotRegular:
+            avertissements_.avertir(Avertissement::PasUnFichier, pasUnFichier(chemin), e.what());
+            return;
+        case engine::FileProblem::System:
+            avertissements_.avertir(Avertissement::EcritureImpossible,
+                                    ecritureImpossible(raisonEnClair(e.code())), e.what());
+            return;
+    }
+}

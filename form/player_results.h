@@ -1,0 +1,54 @@
+#pragma once
+
+// The player's results file as the game keeps it: where it lies, the lines and encoding it was
+// read with (so a rewrite gives back every line it did not change, byte for byte), whether it
+// could be read whole (if not, it is copied aside before its first rewrite), and what the
+// player is told about it. Which result is a record is the game's rule, not this file's.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/files/atomic_file.h"
+#include "form/results_file.h"
+#include "form/warnings.h"
+
+class ResultatsJoueur {
+  public:
+    struct Options {
+        // The folder the file lives in; unset: the user's documents folder.
+        std::optional<std::filesystem::path> documents;
+        // The system's code page, for files without a byte-order mark; empty: the locale's.
+        std::string codeset;
+        // Told after the file was written whole.
+        std::function<void()> ecrits;
+    };
+
+    // `avertissements` must outlive this.
+    ResultatsJoueur(Options options, Avertissements& avertissements);
+
+    // The file's full path; empty when there is no usable home folder, and then the results
+    // stay in memory for the run.
+    std::string chemin() const;
+    // The entries of the file at `chemin` (none when it is missing or unreadable), after the
+    // temporary files a killed save left beside it are cleared away.
+    std::vector<std::string> charger(const std::string& chemin);
+    // Replaces the file at `chemin` with `entrees`, atomically. A failure keeps the list in
+    // memory and tells the player; the next record tries again.
+    void enregistrer(const std::string& chemin, const std::vector<std::string>& entrees);
+
+  private:
+    void signalerLecture(const std::string& chemin, std::size_t entrees);
+    bool mettreDeCote(const std::string& chemin);
+    void signalerEcriture(const std::string& chemin, const engine::FileError& e);
+    std::string codeset() const;
+
+    Options options_;
+    Avertissements& avertissements_;
+    resultats::Lecture lu_;
+    // The file on disk holds more than the list (it could not be read whole): it is copied
+    // aside before it is first replaced.
+    bool fichierIncomplet_ = false;
+};

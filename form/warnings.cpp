@@ -1,0 +1,17 @@
+#include "form/warnings.h"
+
+#include <cstdio>
+#include <utility>
+
+Avertissements::Avertissements(Crochet crochet) : crochet_(std::move(crochet)) {}
+
+void Avertissements::avertir(Avertissement cause, const std::string& message,
+                             const std::string& detail) {
+    if (!avertis_.insert(cause).second) return;
+    if (bandeau_) bandeau_->montrer(message);
+    if (crochet_)
+        crochet_(message);
+    else
+        std::fprintf(stderr, "Tubrix: %s\n", message.c_str());
+    if (!detail.empty()) std::fprintf(stderr, "Tubrix: %s\n", detail.c_str());
+}

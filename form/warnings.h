@@ -1,0 +1,41 @@
+#pragma once
+
+// What the player is told about their files, each cause at most once a run: in the banner at
+// the top of the window, and to the program's hook (standard error without one). The system's
+// own words, which mean little to a player, go to standard error only.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "form/warning_banner.h"
+
+enum class Avertissement : std::uint8_t {
+    SansDossier,
+    LienMort,
+    PasUnFichier,
+    LectureIncomplete,
+    LignesIllisibles,
+    CopieGardee,
+    CopieImpossible,
+    EcritureImpossible,
+};
+
+class Avertissements {
+  public:
+    using Crochet = std::function<void(const std::string&)>;
+
+    explicit Avertissements(Crochet crochet);
+
+    // Where the player reads them, once it is built over every other overlay; it must outlive
+    // this.
+    void montrerDans(BandeauAvertissements& bandeau) { bandeau_ = &bandeau; }
+
+    void avertir(Avertissement cause, const std::string& message, const std::string& detail = {});
+
+  private:
+    BandeauAvertissements* bandeau_ = nullptr;
+    Crochet crochet_;
+    std::set<Avertissement> avertis_;
+};
