@@ -13,39 +13,6 @@ using engine::ui::Key;
 
 namespace {
 
-// A paddle step per tick: across the tunnel in about a second. The stick at full deflection
-// moves it as fast, in proportion beyond its dead zone.
-constexpr float kPasClavier = 0.04f;
-constexpr float kZoneMorte = 0.15f;
-// The sound of a window going to the background fades out gently, and comes back the same way.
-constexpr float kFonduAttention = 0.5f;
-
-float horsZoneMorte(float v) {
-    const float reste = std::abs(v) - kZoneMorte;
-    return reste <= 0 ? 0.0f : std::copysign(std::min(1.0f, reste / (1 - kZoneMorte)), v);
-}
-
-enum Direction : std::size_t { Gauche, Droite, Haut, Bas };
-
-std::optional<Direction> directionDe(Key touche) {
-    switch (touche) {
-        case Key::Left:
-        case Key::A:
-            return Gauche;
-        case Key::Right:
-        case Key::D:
-            return Droite;
-        case Key::Up:
-        case Key::W:
-            return Haut;
-        case Key::Down:
-        case Key::S:
-            return Bas;
-        default:
-            return std::nullopt;
-    }
-}
-
 bool valide(Key touche) {
     return touche == Key::Enter || touche == Key::Space;
 }
@@ -83,7 +50,7 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
                 mettreEnPause();
                 return true;
             }
-            if (const auto d = directionDe(touche)) {
+            if (const auto d = CommandesRaquette::directionDe(touche)) {
                 appuyerDirection(*d, true);
                 return true;
             }
@@ -108,35 +75,22 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
 }
 
 void TfPrincipale::toucheRelachee(Key touche) {
-    if (const auto d = directionDe(touche)) appuyerDirection(*d, false);
+    if (const auto d = CommandesRaquette::directionDe(touche)) appuyerDirection(*d, false);
 }
 
-void TfPrincipale::appuyerDirection(std::size_t direction, bool appuye) {
-    if (directions_[direction] == appuye) return;
-    directions_[direction] = appuye;
-    suivreCommandes();
+void TfPrincipale::appuyerDirection(CommandesRaquette::Direction direction, bool appuye) {
+    if (commandes_.appuyer(direction, appuye)) suivreCommandes();
 }
 
 void TfPrincipale::bougerManette(bool horizontal, float valeur) {
-    (horizontal ? manette_.x : manette_.y) = horsZoneMorte(valeur);
+    commandes_.bougerManette(horizontal, valeur);
     suivreCommandes();
-}
-
-// The velocity the keys and the stick ask for, each axis from -1 to 1.
-engine::Vec3 TfPrincipale::vitesseDemandee() const {
-    const auto sens = [this](Direction moins, Direction plus) {
-        return static_cast<float>(directions_[plus]) - static_cast<float>(directions_[moins]);
-    };
-    return {std::clamp(sens(Gauche, Droite) + manette_.x, -1.0f, 1.0f),
-            std::clamp(sens(Haut, Bas) + manette_.y, -1.0f, 1.0f), 0.0f};
 }
 
 // Held, the keys or the stick take over from a glide back where it stands; all let go, the
 // paddle glides back to the centre as after a drag.
 void TfPrincipale::suivreCommandes() {
-    const bool active =
-        std::any_of(directions_.begin(), directions_.end(), [](bool d) { return d; }) ||
-        manette_.x != 0 || manette_.y != 0;
+    const bool active = commandes_.actives();
     if (active && !aniClavier_->running()) {
         engine::freezeFloat(*raquetteJoueur, "Position.X");
         engine::freezeFloat(*raquetteJoueur, "Position.Y");
@@ -147,8 +101,7 @@ void TfPrincipale::suivreCommandes() {
 }
 
 void TfPrincipale::lacherClavier() {
-    directions_ = {};
-    manette_ = {};
+    commandes_.relacher();
     aniClavier_->stopAtCurrent();
     raquetteJoueurMouseUp(*raquetteJoueur, {});
 }
@@ -158,14 +111,7 @@ void TfPrincipale::deplacerRaquetteClavier() {
         lacherClavier();
         return;
     }
-    const engine::Vec3 v = vitesseDemandee() * kPasClavier;
-    const engine::Vec3 p = raquetteJoueur->position();
-    const engine::Vec3 taille = raquetteJoueur->size();
-    // The paddle's centre stays where the whole paddle is inside the tunnel.
-    const float limiteX = std::max(0.0f, 2.0f - taille.x / 2);
-    const float limiteY = std::max(0.0f, 1.0f - taille.y / 2);
-    raquetteJoueur->setPosition(
-        {std::clamp(p.x + v.x, -limiteX, limiteX), std::clamp(p.y + v.y, -limiteY, limiteY), p.z});
+    raquetteJoueur->setPosition(commandes_.pas(raquetteJoueur->position(), raquetteJoueur->size()));
 }
 
 bool TfPrincipale::enPause() const {
@@ -176,13 +122,13 @@ void TfPrincipale::mettreEnPause() {
     if (jeu != ejJeu || enPause()) return;
     timer_.setPaused(true);
     panneauPause->montrer(true);
-    ajusterVolume(engine::audio::Mixer::kQuickFade);
+    sonorisation_->pause(true);
 }
 
 void TfPrincipale::reprendre() {
     timer_.setPaused(false);
     panneauPause->montrer(false);
-    ajusterVolume(engine::audio::Mixer::kQuickFade);
+    sonorisation_->pause(false);
 }
 
 bool TfPrincipale::cliquerEnPause() {
@@ -195,13 +141,11 @@ bool TfPrincipale::cliquerEnPause() {
 // fades out, and play waits for the player.
 void TfPrincipale::attentionPerdue() {
     if (aniClavier_->running()) lacherClavier();
-    attentif_ = false;
-    ajusterVolume(kFonduAttention);
+    sonorisation_->attention(false, enPause());
     mettreEnPause();
 }
 
 // Back in front: the sound fades in again, unless the game is paused or muted.
 void TfPrincipale::attentionRetrouvee() {
-    attentif_ = true;
-    ajusterVolume(kFonduAttention);
+    sonorisation_->attention(true, enPause());
 }

@@ -101,19 +101,10 @@ void TfPrincipale::ObstacleRender(engine::Node& sender, engine::RenderContext&) 
     if (sender.tag == etRaquette) {
         aniCouleurContact->start();
         rebondEnCours_ = rebondCompte();
-        if (nouveauContact(trameContactRaquette_)) emettre(Son::Rebond);
-    } else if (nouveauContact(trameContactObstacle_)) {
-        emettre(Son::Obstacle);
+        sonorisation_->contact(Sonorisation::Contact::Raquette, timer_.events());
+    } else {
+        sonorisation_->contact(Sonorisation::Contact::Obstacle, timer_.events());
     }
-}
-
-// True at the first frame of a contact: none in the frames just before, so a ball held between
-// two surfaces for a moment is heard once, not as a buzz.
-bool TfPrincipale::nouveauContact(std::uint64_t& derniereTrame) {
-    const std::uint64_t trame = timer_.events();
-    const bool nouveau = derniereTrame == 0 || derniereTrame + kTramesDeSilence < trame;
-    derniereTrame = trame;
-    return nouveau;
 }
 
 // A contact counts while the level's result is still to be stored: in play, and in the frame

@@ -31,8 +31,10 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
+#include "form/paddle_input.h"
 #include "form/pause_panel.h"
 #include "form/player_results.h"
+#include "form/sound_controls.h"
 #include "form/sound_mark.h"
 #include "form/sounds.h"
 #include "form/warning_banner.h"
@@ -90,9 +92,6 @@ enum EtiquetteObjet : int {
 inline constexpr std::int32_t kViesMax = 5;
 // The paddle's width and height at the start of every level, before any bonus changes them.
 inline constexpr float kTailleRaquette = 0.75f;
-// A contact renewed within this many frames of the last is heard as the same one, so a ball
-// held between two surfaces for a moment does not buzz.
-inline constexpr std::uint64_t kTramesDeSilence = 5;
 
 // The game's one form: the scene, the overlays, the game flow and its handlers. Its components
 // are members with the game's names; the viewport's node tree owns their memory.
@@ -242,7 +241,7 @@ class TfPrincipale {
     bool enPause() const;
     // --- What the player hears: M mutes and unmutes.
     void basculerSon();
-    bool sonCoupe() const { return sonCoupe_; }
+    bool sonCoupe() const { return sonorisation_->coupe(); }
 
     // --- Handlers bound to the overlays.
     void panneauMessageClick();
@@ -292,27 +291,18 @@ class TfPrincipale {
     // The results file: where it is, how it was read, how it is written back.
     ResultatsJoueur resultats_;
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
-    // The frames of the latest contacts: a contact is heard at its first frame only.
-    std::uint64_t trameContactRaquette_ = 0;
-    std::uint64_t trameContactObstacle_ = 0;
-    bool nouveauContact(std::uint64_t& derniereTrame);
-    void emettre(Son son);
-    bool sonCoupe_ = false;
-    bool attentif_ = true;   // the window has the player's attention
-    float volumeDonne_ = 1;  // the latest volume handed to the program's hook
-    engine::TickAnimation* aniMarqueSon_ = nullptr;
+    // What the player hears, and how loud; built with its mark over the overlays.
+    std::unique_ptr<Sonorisation> sonorisation_;
+    void emettre(Son son) { sonorisation_->emettre(son); }
     void construireSon();
-    void ajusterVolume(float fondu);
 
     void construireSurcouches();
     void construireCommandes();
-    // The paddle by the keys: the directions held, and the per-tick step while any is.
-    std::array<bool, 4> directions_{};
-    engine::Vec2 manette_{0.0f};  // the pad's stick past its dead zone
+    // The paddle by the keys and the pad: what they hold, and the per-tick step while any is.
+    CommandesRaquette commandes_;
     engine::TickAnimation* aniClavier_ = nullptr;
-    void appuyerDirection(std::size_t direction, bool appuye);
+    void appuyerDirection(CommandesRaquette::Direction direction, bool appuye);
     void bougerManette(bool horizontal, float valeur);
-    engine::Vec3 vitesseDemandee() const;
     void suivreCommandes();
     void lacherClavier();
     void deplacerRaquetteClavier();

@@ -2,8 +2,10 @@
 
 #include "form/colors.h"
 #include "form/principale.h"
+#include "levels/tunnel.h"
 
 using namespace couleurs;
+using namespace tunnel;
 using engine::MaterialSlot;
 using engine::Vec3;
 
@@ -53,18 +55,21 @@ void TfPrincipale::construireMateriaux() {
 }
 
 void TfPrincipale::construireTunnel() {
-    dmyScene = &ajouter<engine::Dummy>(affichage3D.scene(), "dmyScene", {0, 3, 50}, {1, 1, 1});
-    zoneJeu = &ajouter<engine::StrokeCube>(*dmyScene, "zoneJeu", {0, 0, 0}, {4, 2, 100});
+    dmyScene = &ajouter<engine::Dummy>(affichage3D.scene(), "dmyScene", {0, kCentreY, kCentreZ},
+                                       {1, 1, 1});
+    zoneJeu = &ajouter<engine::StrokeCube>(*dmyScene, "zoneJeu", {0, 0, 0},
+                                           {kLargeur, kHauteur, kLongueur});
     zoneJeu->setColor(claWhite);
 }
 
 void TfPrincipale::construireJoueur() {
-    dmyJoueur = &ajouter<engine::Dummy>(*dmyScene, "dmyJoueur", {0, 0, -23}, {1, 1, 1});
-    Camera = &ajouter<engine::Camera>(*dmyJoueur, "Camera", {0, 0, -2}, {1, 1, 1});
+    dmyJoueur = &ajouter<engine::Dummy>(*dmyScene, "dmyJoueur", {0, 0, kDepartJoueur}, {1, 1, 1});
+    Camera = &ajouter<engine::Camera>(*dmyJoueur, "Camera", {0, 0, -kReculCamera}, {1, 1, 1});
     Camera->setAngleOfView(60);
 
-    raquetteJoueur = &ajouter<engine::StrokeCube>(*dmyJoueur, "raquetteJoueur", {0, 0, 0},
-                                                  {kTailleRaquette, kTailleRaquette, 0.07f});
+    raquetteJoueur =
+        &ajouter<engine::StrokeCube>(*dmyJoueur, "raquetteJoueur", {0, 0, 0},
+                                     {kTailleRaquette, kTailleRaquette, kProfondeurRaquette});
     raquetteJoueur->setColor(claWhite);
     raquetteJoueur->tag = etRaquette;
     raquetteJoueur->onMouseDown = [this](auto& s, auto& e) { raquetteJoueurMouseDown(s, e); };
@@ -97,13 +102,15 @@ void TfPrincipale::construireJoueur() {
         Vec3 taille;
         engine::LitMaterial TfPrincipale::*materiau;
     };
+    constexpr float x = kDemiLargeur - kRetraitFace, y = kDemiHauteur - kRetraitFace;
+    constexpr float z = kDemiLongueur - kRetraitFace, e = kEpaisseurFace;
     // clang-format off
     const Face faces[] = {
-        {&TfPrincipale::sol,     "sol",     {0, 0.999f, 0},   true,  false, {4, 100, 0.001f}, &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::gauche,  "gauche",  {-1.999f, 0, 0},  true,  true,  {2, 100, 0.001f}, &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::droit,   "droit",   {1.999f, 0, 0},   true,  true,  {2, 100, 0.001f}, &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::plafond, "plafond", {0, -0.999f, 0},  true,  false, {4, 100, 0.001f}, &TfPrincipale::lmsTunnel},
-        {&TfPrincipale::fond,    "fond",    {0, 0, 49.999f},  false, false, {4, 2, 0.001f},   &TfPrincipale::lmsFond},
+        {&TfPrincipale::sol,     "sol",     {0, y, 0},  true,  false, {kLargeur, kLongueur, e}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::gauche,  "gauche",  {-x, 0, 0}, true,  true,  {kHauteur, kLongueur, e}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::droit,   "droit",   {x, 0, 0},  true,  true,  {kHauteur, kLongueur, e}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::plafond, "plafond", {0, -y, 0}, true,  false, {kLargeur, kLongueur, e}, &TfPrincipale::lmsTunnel},
+        {&TfPrincipale::fond,    "fond",    {0, 0, z},  false, false, {kLargeur, kHauteur, e},  &TfPrincipale::lmsFond},
     };
     // clang-format on
     for (const Face& f : faces) {
@@ -114,7 +121,9 @@ void TfPrincipale::construireJoueur() {
         this->*f.membre = &plane;
     }
 
-    ombre = &ajouter<engine::Disk>(*dmyScene, "ombre", {0, 0.998f, 0}, {0.25f, 0.001f, 0.25f});
+    constexpr float surLeSol = kDemiHauteur - kRetraitSol;
+    ombre = &ajouter<engine::Disk>(*dmyScene, "ombre", {0, surLeSol, 0},
+                                   {0.25f, kEpaisseurFace, 0.25f});
     ombre->hitTest = false;
     ombre->setSubdivisions(24, 1);
     ombre->setMaterial(&cmsOmbre);
@@ -128,10 +137,13 @@ void TfPrincipale::construireModeles() {
         modeleObstacle->setMaterial(slot, &lmsObstacle);
     modeleObstacle->onRender = [this](auto& s, auto& c) { ObstacleRender(s, c); };
 
-    arrivee = &ajouter<engine::Plane>(*dmyScene, "arrivee", {0, 0.998f, 0}, {4, 0.5f, 0.001f});
+    constexpr float surLeSol = kDemiHauteur - kRetraitSol;
+    arrivee = &ajouter<engine::Plane>(*dmyScene, "arrivee", {0, surLeSol, 0},
+                                      {kLargeur, 0.5f, kEpaisseurFace});
     arrivee->setRotationAngleX(90);
     arrivee->setMaterial(&tmsArrivee);
-    depart = &ajouter<engine::Plane>(*dmyScene, "depart", {0, 0.998f, 0}, {4, 0.5f, 0.001f});
+    depart = &ajouter<engine::Plane>(*dmyScene, "depart", {0, surLeSol, 0},
+                                     {kLargeur, 0.5f, kEpaisseurFace});
     depart->setRotationAngleX(90);
     depart->setMaterial(&cmsDepart);
 

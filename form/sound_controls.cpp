@@ -1,31 +1,65 @@
-// What the player hears: the sounds the game asks for, and how loud they are. The game is
-// silent while the player has muted it (M, shown by a mark in a corner for a moment), while it
-// is paused and while its window is in the background.
+#include "form/sound_controls.h"
 
+#include <utility>
+
+#include "engine/audio/mixer.h"
 #include "form/principale.h"
 
-void TfPrincipale::construireSon() {
-    marqueSon = std::make_unique<MarqueSon>(surcouches.root());
-    aniMarqueSon_ = &affichage3D.addAnimation<engine::TickAnimation>(timer_);
-    aniMarqueSon_->onTick = [this] {
-        if (!marqueSon->vieillir()) aniMarqueSon_->stopAtCurrent();
+namespace {
+// The sound of a window going to the background fades out gently, and comes back the same way.
+constexpr float kFonduAttention = 0.5f;
+}  // namespace
+
+Sonorisation::Sonorisation(Crochets crochets, MarqueSon& marque, engine::TickAnimation& aniMarque)
+    : crochets_(std::move(crochets)), marque_(marque), aniMarque_(aniMarque) {
+    aniMarque_.onTick = [this] {
+        if (!marque_.vieillir()) aniMarque_.stopAtCurrent();
     };
 }
 
-void TfPrincipale::emettre(Son son) {
-    if (options_.son) options_.son(son);
+void Sonorisation::emettre(Son son) {
+    if (crochets_.son) crochets_.son(son);
+}
+
+void Sonorisation::contact(Contact contact, std::uint64_t trame) {
+    std::uint64_t& derniere = derniereTrame_[static_cast<std::size_t>(contact)];
+    const bool nouveau = derniere == 0 || derniere + kTramesDeSilence < trame;
+    derniere = trame;
+    if (nouveau) emettre(contact == Contact::Raquette ? Son::Rebond : Son::Obstacle);
+}
+
+void Sonorisation::basculer(bool enPause) {
+    coupe_ = !coupe_;
+    marque_.montrer(coupe_);
+    aniMarque_.start();
+    ajuster(enPause, engine::audio::Mixer::kQuickFade);
+}
+
+void Sonorisation::attention(bool attentif, bool enPause) {
+    attentif_ = attentif;
+    ajuster(enPause, kFonduAttention);
+}
+
+void Sonorisation::pause(bool enPause) {
+    ajuster(enPause, engine::audio::Mixer::kQuickFade);
+}
+
+void Sonorisation::ajuster(bool enPause, float fondu) {
+    const float voulu = coupe_ || enPause || !attentif_ ? 0.0f : 1.0f;
+    if (voulu == volumeDonne_) return;
+    volumeDonne_ = voulu;
+    if (crochets_.volume) crochets_.volume(voulu, fondu);
+}
+
+// The form's side: the mark over every overlay built so far, aged by the form's timer so that
+// it waits out a pause as everything else does.
+void TfPrincipale::construireSon() {
+    marqueSon = std::make_unique<MarqueSon>(surcouches.root());
+    auto& aniMarque = affichage3D.addAnimation<engine::TickAnimation>(timer_);
+    sonorisation_ = std::make_unique<Sonorisation>(
+        Sonorisation::Crochets{options_.son, options_.volume}, *marqueSon, aniMarque);
 }
 
 void TfPrincipale::basculerSon() {
-    sonCoupe_ = !sonCoupe_;
-    marqueSon->montrer(sonCoupe_);
-    aniMarqueSon_->start();
-    ajusterVolume(engine::audio::Mixer::kQuickFade);
-}
-
-void TfPrincipale::ajusterVolume(float fondu) {
-    const float voulu = sonCoupe_ || enPause() || !attentif_ ? 0.0f : 1.0f;
-    if (voulu == volumeDonne_) return;
-    volumeDonne_ = voulu;
-    if (options_.volume) options_.volume(voulu, fondu);
+    sonorisation_->basculer(enPause());
 }

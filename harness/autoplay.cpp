@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/tunnel.h"
+
 namespace {
+
+using tunnel::kReculCamera;
+// The bot aims this far inside the walls, so the paddle it steers never presses against them.
+constexpr float kMarge = 0.2f;
 
 // Where on the window a direction of the play camera's frame points.
 engine::Vec2 pixelDe(const engine::Viewport3D& vue, engine::Vec3 d) {
@@ -23,8 +29,8 @@ void PiloteAutomatique::piloter(TfPrincipale& f) {
     }
     const engine::Vec3 p = f.raquetteJoueur->position();
     if (!appuye_) {
-        // The paddle's centre, two units in front of the camera.
-        const engine::Vec2 centre = pixelDe(f.affichage3D, {p.x, p.y, 2.0f + p.z});
+        // The paddle's centre, in front of the camera.
+        const engine::Vec2 centre = pixelDe(f.affichage3D, {p.x, p.y, kReculCamera + p.z});
         engine::ShiftState tenu;
         tenu.left = true;
         f.vue.pointerDown(centre.x, centre.y, engine::MouseButton::Left, tenu);
@@ -36,9 +42,10 @@ void PiloteAutomatique::piloter(TfPrincipale& f) {
     // The drag puts the paddle at anchor + k d (see the paddle's handlers): solve for the ray
     // d that brings it under the ball, kept inside the tunnel.
     const engine::Vec3 balle = f.Balle->position();
-    const engine::Vec3 cible{std::clamp(balle.x, -1.8f, 1.8f), std::clamp(balle.y, -0.8f, 0.8f),
-                             0.0f};
-    const float k = std::sqrt(p.x * p.x + p.y * p.y + (2.0f + p.z) * (2.0f + p.z) + 1.0f);
+    constexpr float x = tunnel::kDemiLargeur - kMarge, y = tunnel::kDemiHauteur - kMarge;
+    const engine::Vec3 cible{std::clamp(balle.x, -x, x), std::clamp(balle.y, -y, y), 0.0f};
+    const float recul = kReculCamera + p.z;
+    const float k = std::sqrt(p.x * p.x + p.y * p.y + recul * recul + 1.0f);
     const float dx = (cible.x - f.ancreRaquette.x) / k;
     const float dy = (cible.y - f.ancreRaquette.y) / k;
     const float reste = 1.0f - dx * dx - dy * dy;
