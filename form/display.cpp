@@ -24,16 +24,6 @@ constexpr Colonnes kLumiereNiveau{Cache, Montre, Garde, Garde, Cache, Garde};
 constexpr Colonnes kRebond{Cache, Montre, Garde, Garde, Cache, Garde};
 constexpr Colonnes kSelection{Garde, Cache, Garde, Garde, Garde, Garde};
 
-// Which circles show for 0 to 5 lives: the bar fills from its right end.
-constexpr std::array<std::array<bool, kViesMax>, kViesMax + 1> kVies{{
-    {false, false, false, false, false},
-    {false, false, false, false, true},
-    {false, false, false, true, true},
-    {false, false, true, true, true},
-    {false, true, true, true, true},
-    {true, true, true, true, true},
-}};
-
 }  // namespace
 
 void TfPrincipale::MettreAJourAffichage() {
@@ -68,7 +58,6 @@ void TfPrincipale::MettreAJourAffichage() {
 
 void TfPrincipale::AfficherVies() {
     if (nbVie < 0 || nbVie > kViesMax) return;
-    const std::array<engine::ui::Circle*, kViesMax> cercles{Circle1, Circle2, Circle3, Circle4,
-                                                            Circle5};
-    for (std::size_t i = 0; i < cercles.size(); ++i) cercles[i]->setVisible(kVies[nbVie][i]);
+    for (std::int32_t i = 0; i < kViesMax; ++i)
+        cerclesVie[static_cast<std::size_t>(i)]->setVisible(i >= kViesMax - nbVie);
 }

@@ -11,7 +11,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/list_box.h"
 #include "engine/ui/shapes.h"
-#include "form/colors.h"
+#include "form/panel_look.h"
+#include "levels/couleurs.h"
 #include "levels/niveau.h"
 
 namespace surcouches {
@@ -199,8 +200,8 @@ void peindre(Control& racine) {
     barre.setFill(Brush::verticalGradient(0xFF2A5C7B, 0xFF5D9FE5));
     barre.setOpacity(0.8f);
     barre.hitTest = false;
-    for (const char* name : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) {
-        auto& vie = trouver<Circle>(racine, name);
+    for (std::size_t i = 0; i < kViesMax; ++i) {
+        auto& vie = trouver<Circle>(racine, nomCercleVie(i).c_str());
         vie.setFill(Brush::radial(0xFF6F2727, 0xFFFE4D4D));
         vie.setStroke({kBlack, 0});
         vie.hitTest = false;
@@ -208,10 +209,7 @@ void peindre(Control& racine) {
     trouver<Rectangle>(racine, "panneauMessage")
         .setFill(Brush::verticalGradient(0xFFA7530F, 0xFFF1B57D));
     for (const char* name : {"recMenu", "recSelectionNiveau", "recStatistiques"}) {
-        auto& panneau = trouver<Rectangle>(racine, name);
-        panneau.setFill(Brush::verticalGradient(couleurs::kHautPanneau, couleurs::kBasPanneau));
-        panneau.setStroke({couleurs::kBordPanneau, 3});
-        panneau.setOpacity(0.8f);
+        habillerPanneau(trouver<Rectangle>(racine, name), kPanneauMenu);
     }
     auto& liste = trouver<ListBox>(racine, "lstStatistiques");
     liste.setOpacity(0.8f);
@@ -237,6 +235,10 @@ void ecrire(Control& racine) {
 }
 
 }  // namespace
+
+std::string nomCercleVie(std::size_t numero) {
+    return "Circle" + std::to_string(numero + 1);
+}
 
 void construire(Control& affichage3D, ActionList& actions) {
     placer(affichage3D);

@@ -7,54 +7,70 @@
 
 namespace {
 
+using namespace engine::ui;
+
+// A named overlay control and the form's member that holds it.
 template <class T>
-T* nomme(engine::ui::UiRoot& surcouches, const std::string& name) {
+struct Liaison {
+    const char* nom;
+    T* TfPrincipale::*membre;
+};
+
+// clang-format off
+constexpr Liaison<Layout> kDispositions[] = {
+    {"layInfos", &TfPrincipale::layInfos},           {"layVie", &TfPrincipale::layVie},
+    {"layMessage", &TfPrincipale::layMessage},       {"layBandeau", &TfPrincipale::layBandeau},
+    {"layMenu", &TfPrincipale::layMenu},             {"layBoutonsHaut", &TfPrincipale::layBoutonsHaut},
+    {"layBoutonsBas", &TfPrincipale::layBoutonsBas}, {"layRetour", &TfPrincipale::layRetour},
+    {"layIntroMessage", &TfPrincipale::layIntroMessage}, {"layRebond", &TfPrincipale::layRebond},
+};
+constexpr Liaison<Rectangle> kRectangles[] = {
+    {"panneauMessage", &TfPrincipale::panneauMessage},
+    {"recMenu", &TfPrincipale::recMenu},
+    {"recSelectionNiveau", &TfPrincipale::recSelectionNiveau},
+    {"recStatistiques", &TfPrincipale::recStatistiques},
+};
+constexpr Liaison<Label> kEtiquettes[] = {
+    {"lNomNiveau", &TfPrincipale::lNomNiveau}, {"lMessage", &TfPrincipale::lMessage},
+    {"Label1", &TfPrincipale::Label1},         {"lblIntroMessage", &TfPrincipale::lblIntroMessage},
+    {"lRebond", &TfPrincipale::lRebond},
+};
+constexpr Liaison<Button> kBoutons[] = {
+    {"btnSuivant", &TfPrincipale::btnSuivant}, {"btnReessayer", &TfPrincipale::btnReessayer},
+    {"Button1", &TfPrincipale::Button1},       {"Button5", &TfPrincipale::Button5},
+    {"Button3", &TfPrincipale::Button3},       {"Button2", &TfPrincipale::Button2},
+    {"btnRetour", &TfPrincipale::btnRetour},   {"btnOK", &TfPrincipale::btnOK},
+};
+constexpr Liaison<RoundRect> kBarres[] = {{"RoundRect1", &TfPrincipale::RoundRect1}};
+constexpr Liaison<ListBox> kListes[] = {{"lstStatistiques", &TfPrincipale::lstStatistiques}};
+// clang-format on
+
+template <class T>
+T* nomme(UiRoot& surcouches, const std::string& name) {
     T* control = surcouches.root().find<T>(name);
     if (!control) throw std::logic_error("no overlay control " + name);
     return control;
+}
+
+template <class T, std::size_t N>
+void lier(TfPrincipale& f, const Liaison<T> (&liaisons)[N]) {
+    for (const Liaison<T>& l : liaisons) f.*l.membre = nomme<T>(f.surcouches, l.nom);
 }
 
 }  // namespace
 
 void TfPrincipale::construireSurcouches() {
     surcouches::construire(surcouches.root(), ActionList1);
-    auto& s = surcouches;
-    layInfos = nomme<engine::ui::Layout>(s, "layInfos");
-    layVie = nomme<engine::ui::Layout>(s, "layVie");
-    RoundRect1 = nomme<engine::ui::RoundRect>(s, "RoundRect1");
-    Circle1 = nomme<engine::ui::Circle>(s, "Circle1");
-    Circle2 = nomme<engine::ui::Circle>(s, "Circle2");
-    Circle3 = nomme<engine::ui::Circle>(s, "Circle3");
-    Circle4 = nomme<engine::ui::Circle>(s, "Circle4");
-    Circle5 = nomme<engine::ui::Circle>(s, "Circle5");
-    lNomNiveau = nomme<engine::ui::Label>(s, "lNomNiveau");
-    layMessage = nomme<engine::ui::Layout>(s, "layMessage");
-    panneauMessage = nomme<engine::ui::Rectangle>(s, "panneauMessage");
-    lMessage = nomme<engine::ui::Label>(s, "lMessage");
-    layBandeau = nomme<engine::ui::Layout>(s, "layBandeau");
-    btnSuivant = nomme<engine::ui::Button>(s, "btnSuivant");
-    btnReessayer = nomme<engine::ui::Button>(s, "btnReessayer");
-    layMenu = nomme<engine::ui::Layout>(s, "layMenu");
-    recMenu = nomme<engine::ui::Rectangle>(s, "recMenu");
-    Button1 = nomme<engine::ui::Button>(s, "Button1");
-    Button5 = nomme<engine::ui::Button>(s, "Button5");
-    Button3 = nomme<engine::ui::Button>(s, "Button3");
-    Button2 = nomme<engine::ui::Button>(s, "Button2");
-    Label1 = nomme<engine::ui::Label>(s, "Label1");
-    recSelectionNiveau = nomme<engine::ui::Rectangle>(s, "recSelectionNiveau");
-    layBoutonsHaut = nomme<engine::ui::Layout>(s, "layBoutonsHaut");
-    layBoutonsBas = nomme<engine::ui::Layout>(s, "layBoutonsBas");
-    layRetour = nomme<engine::ui::Layout>(s, "layRetour");
-    btnRetour = nomme<engine::ui::Button>(s, "btnRetour");
-    for (int i = 0; i < kNombreNiveaux; ++i)
-        btnNiveau[i] = nomme<engine::ui::Button>(s, "btnNiveau" + std::to_string(i + 1));
-    recStatistiques = nomme<engine::ui::Rectangle>(s, "recStatistiques");
-    btnOK = nomme<engine::ui::Button>(s, "btnOK");
-    lstStatistiques = nomme<engine::ui::ListBox>(s, "lstStatistiques");
-    layIntroMessage = nomme<engine::ui::Layout>(s, "layIntroMessage");
-    lblIntroMessage = nomme<engine::ui::Label>(s, "lblIntroMessage");
-    layRebond = nomme<engine::ui::Layout>(s, "layRebond");
-    lRebond = nomme<engine::ui::Label>(s, "lRebond");
+    lier(*this, kDispositions);
+    lier(*this, kRectangles);
+    lier(*this, kEtiquettes);
+    lier(*this, kBoutons);
+    lier(*this, kBarres);
+    lier(*this, kListes);
+    for (std::size_t i = 0; i < cerclesVie.size(); ++i)
+        cerclesVie[i] = nomme<Circle>(surcouches, surcouches::nomCercleVie(i));
+    for (std::size_t i = 0; i < btnNiveau.size(); ++i)
+        btnNiveau[i] = nomme<Button>(surcouches, "btnNiveau" + std::to_string(i + 1));
 
     actJouer = ActionList1.find("actJouer");
     actSelectionnerNiveau = ActionList1.find("actSelectionnerNiveau");

@@ -1,6 +1,7 @@
 #include "form/pause_panel.h"
 
-#include "form/colors.h"
+#include "form/panel_look.h"
+#include "levels/couleurs.h"
 
 using namespace engine::ui;
 
@@ -13,9 +14,7 @@ PanneauPause::PanneauPause(Control& racine) {
     panneau_ = &racine.add<Rectangle>("panneauPause");
     panneau_->setAlign(Align::Centre);
     panneau_->setSize(320, 110);
-    panneau_->setFill(Brush::verticalGradient(couleurs::kHautPanneau, couleurs::kBasPanneau));
-    panneau_->setStroke({couleurs::kBordPanneau, 3});
-    panneau_->setOpacity(0.9f);
+    habillerPanneau(*panneau_, kPanneauPause);
     panneau_->hitTest = false;
     panneau_->setVisible(false);
     auto& titre = panneau_->add<Label>("lPause", kTitre);

@@ -88,8 +88,6 @@ enum EtiquetteObjet : int {
     etVie = 4
 };
 
-// The most lives a player holds: a game starts with them, and a life bonus adds none beyond.
-inline constexpr std::int32_t kViesMax = 5;
 // The paddle's width and height at the start of every level, before any bonus changes them.
 inline constexpr float kTailleRaquette = 0.75f;
 
@@ -160,11 +158,14 @@ class TfPrincipale {
     engine::ui::Layout* layInfos = nullptr;
     engine::ui::Layout* layVie = nullptr;
     engine::ui::RoundRect* RoundRect1 = nullptr;
-    engine::ui::Circle* Circle1 = nullptr;
-    engine::ui::Circle* Circle2 = nullptr;
-    engine::ui::Circle* Circle3 = nullptr;
-    engine::ui::Circle* Circle4 = nullptr;
-    engine::ui::Circle* Circle5 = nullptr;
+    // The lives bar's circles by number: cerclesVie[0] is Circle1. With n lives the last n
+    // show, the bar filling from its right end.
+    std::array<engine::ui::Circle*, kViesMax> cerclesVie{};
+    engine::ui::Circle*& Circle1 = cerclesVie[0];
+    engine::ui::Circle*& Circle2 = cerclesVie[1];
+    engine::ui::Circle*& Circle3 = cerclesVie[2];
+    engine::ui::Circle*& Circle4 = cerclesVie[3];
+    engine::ui::Circle*& Circle5 = cerclesVie[4];
     engine::ui::Label* lNomNiveau = nullptr;
     engine::ui::Layout* layMessage = nullptr;
     engine::ui::Rectangle* panneauMessage = nullptr;

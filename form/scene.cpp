@@ -1,7 +1,7 @@
 // The tunnel scene as it is loaded with the form: every node, material and stored animation.
 
-#include "form/colors.h"
 #include "form/principale.h"
+#include "levels/couleurs.h"
 #include "levels/tunnel.h"
 
 using namespace couleurs;

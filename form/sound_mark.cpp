@@ -4,7 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/paint.h"
-#include "form/colors.h"
+#include "levels/couleurs.h"
 
 using engine::RectF;
 using namespace engine::ui;

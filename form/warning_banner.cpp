@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "form/colors.h"
+#include "form/panel_look.h"
+#include "levels/couleurs.h"
 
 using namespace engine::ui;
 
@@ -23,9 +24,7 @@ BandeauAvertissements::BandeauAvertissements(Control& racine) {
     panneau_->setAlign(Align::Top);
     panneau_->setMargins(kMarges);
     panneau_->setHeight(kHauteur);
-    panneau_->setFill(Brush::verticalGradient(couleurs::kHautPanneau, couleurs::kBasPanneau));
-    panneau_->setStroke({couleurs::kBordPanneau, 2});
-    panneau_->setOpacity(0.95f);
+    habillerPanneau(*panneau_, kPanneauBandeau);
     ok_ = &panneau_->add<Button>("btnAvertissementOK");
     ok_->setAlign(Align::Right);
     ok_->setMargins(kMargesBouton);

@@ -35,8 +35,7 @@ void ecrireVisibles(JsonWriter& j, TfPrincipale& f) {
 
 void ecrireSurcouches(JsonWriter& j, TfPrincipale& f) {
     j.key("vies").beginArray();
-    for (const engine::ui::Circle* c : {f.Circle1, f.Circle2, f.Circle3, f.Circle4, f.Circle5})
-        j.value(c->visible());
+    for (const engine::ui::Circle* c : f.cerclesVie) j.value(c->visible());
     j.endArray();
     j.key("lMessage").value(f.lMessage->text());
     j.key("lRebond").value(f.lRebond->text());

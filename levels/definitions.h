@@ -8,20 +8,13 @@
 #include <span>
 #include <string_view>
 
+#include "levels/couleurs.h"
 #include "levels/niveau.h"
 
 namespace catalogue {
 
-// The level colours, alpha-RGB, under the names the game knows them by.
-inline constexpr std::uint32_t claWhite = 0xFFFFFFFF;
-inline constexpr std::uint32_t claBlack = 0xFF000000;
-inline constexpr std::uint32_t claCoral = 0xFFFF7F50;
-inline constexpr std::uint32_t claTomato = 0xFFFF6347;
-inline constexpr std::uint32_t claCrimson = 0xFFDC143C;
-inline constexpr std::uint32_t claDarkolivegreen = 0xFF556B2F;
-inline constexpr std::uint32_t claMaroon = 0xFF800000;
-inline constexpr std::uint32_t claBrown = 0xFFA52A2A;
-inline constexpr std::uint32_t claDarkslategray = 0xFF2F4F4F;
+// The levels name their lights' colours from the game's table.
+using namespace couleurs;
 
 // Columns in the order a level's obstacle table is read. A block that does not move leaves the
 // last two at 0, which is also a new obstacle's value.

@@ -14,6 +14,8 @@
 
 // How many levels the catalogue holds.
 inline constexpr std::int32_t kNombreNiveaux = 10;
+// The most lives a player holds: a game starts with them, and a life bonus adds none beyond.
+inline constexpr std::int32_t kViesMax = 5;
 
 // Game state. Declared here because the level model is the one module below the form.
 enum TEtatJeu : std::uint8_t { ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu };

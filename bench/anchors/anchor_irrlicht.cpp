@@ -16,8 +16,8 @@
 #include "bench/anchors/level.h"
 #include "bench/anchors/modes.h"
 #include "bench/anchors/x11_wait.h"
-#include "form/colors.h"
 #include "harness/measures.h"
+#include "levels/couleurs.h"
 
 using namespace irr;
 
