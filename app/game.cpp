@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "engine/platform/paths.h"
+#include "form/fenetre.h"
 
 namespace {
 engine::WindowOptions optionsFenetre() {
-    engine::WindowOptions options;
-    options.title = "Form1";
-    options.width = 640;
-    options.height = 360;
-    options.resizable = true;
-    return options;
+    return {.title = kTitreFenetre,
+            .width = kLargeurFenetre,
+            .height = kHauteurFenetre,
+            .resizable = true,
+            .minWidth = kLargeurMinFenetre,
+            .minHeight = kHauteurMinFenetre};
 }
 
 // The taskbar's picture of the game. A game without it still plays: the window keeps the

@@ -97,9 +97,3 @@ double GameLoop::showPicture(double due) {
 void runGameLoop(LoopParts parts) {
     GameLoop(std::move(parts)).run();
 }
-
-void fitViewToSurface(const Surface& surface, engine::OverlaidViewport& view) {
-    int w = 0, h = 0;
-    surface.drawableSize(w, h);
-    view.setSize(w, h, surface.scale());
-}

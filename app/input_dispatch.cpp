@@ -1,8 +1,9 @@
 #include "app/input_dispatch.h"
 
+#include <iterator>
 #include <utility>
 
-#include "app/game_loop.h"
+#include "app/surface.h"
 
 namespace {
 
@@ -28,25 +29,6 @@ engine::ShiftState shiftOf(const engine::InputEvent& event) {
     state.right = event.rightHeld;
     state.middle = event.middleHeld;
     return state;
-}
-
-engine::ui::Key keyOf(engine::InputEvent::Key key) {
-    using In = engine::InputEvent::Key;
-    using Out = engine::ui::Key;
-    // clang-format off
-    static constexpr std::pair<In, Out> kKeys[] = {
-        {In::Tab, Out::Tab},       {In::Enter, Out::Enter},       {In::Space, Out::Space},
-        {In::Escape, Out::Escape}, {In::Up, Out::Up},             {In::Down, Out::Down},
-        {In::Left, Out::Left},     {In::Right, Out::Right},       {In::PageUp, Out::PageUp},
-        {In::PageDown, Out::PageDown}, {In::Home, Out::Home},     {In::End, Out::End},
-        {In::W, Out::W},           {In::A, Out::A},               {In::S, Out::S},
-        {In::D, Out::D},           {In::P, Out::P},               {In::M, Out::M},
-        {In::F11, Out::F11},
-    };
-    // clang-format on
-    for (const auto& [in, out] : kKeys)
-        if (in == key) return out;
-    return Out::Other;
 }
 
 // F11 and Alt+Enter belong to the window, whatever the game shows.
@@ -82,10 +64,10 @@ bool dispatchInput(const engine::InputEvent& event, Surface& surface,
                 if (!event.repeat) surface.toggleFullscreen();
                 break;
             }
-            view.keyDown(keyOf(event.key), event.shift, event.repeat);
+            view.keyDown(event.key, event.shift, event.repeat);
             break;
         case Type::KeyUp:
-            view.keyUp(keyOf(event.key));
+            view.keyUp(event.key);
             break;
         case Type::FocusLost:
             view.attentionLost();
@@ -121,6 +103,8 @@ engine::ui::Key keyOfPad(engine::InputEvent::PadButton button) {
         {P::Down, K::Down}, {P::Left, K::Left}, {P::Right, K::Right},
     };
     // clang-format on
+    static_assert(std::size(kButtons) == static_cast<std::size_t>(P::Right),
+                  "a key for every button but Other");
     for (const auto& [pad, key] : kButtons)
         if (pad == button) return key;
     return K::Other;

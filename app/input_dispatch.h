@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/surface.h"
 #include "engine/platform/input_event.h"
 #include "engine/ui/keys.h"
 #include "engine/view/overlaid_viewport.h"
-
-class Surface;
 
 // The pad's buttons stand for keys: A confirms as Enter, B goes back as Escape, Start pauses as
 // P, and the d-pad is the arrows.

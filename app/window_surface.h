@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_loop.h"
+#include "app/surface.h"
 #include "engine/platform/window.h"
 
 // The game's window as the loop's surface. With vsync the swap itself waits for the display;

@@ -11,7 +11,8 @@ namespace {
 enum Vis : std::uint8_t { Montre, Cache, Garde };
 
 // Columns in the order of TEtatJeu: ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu.
-using Colonnes = std::array<Vis, 6>;
+using Colonnes = std::array<Vis, kNombreEtatsJeu>;
+static_assert(kNombreEtatsJeu == 6, "each row below has a column for every state");
 constexpr Colonnes kScene{Cache, Montre, Garde, Garde, Cache, Garde};
 constexpr Colonnes kMenu{Cache, Cache, Garde, Garde, Montre, Garde};
 constexpr Colonnes kMessage{Cache, Cache, Montre, Montre, Cache, Garde};

@@ -1,5 +1,6 @@
 #include "form/sounds.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/synth.h"
@@ -16,7 +17,7 @@ struct Recette {
 
 // wave, start Hz, end Hz, start s, length s, attack s, level, noise
 // clang-format off
-const Recette kRecettes[kNombreDeSons] = {
+const Recette kRecettes[] = {
     {"rebond",        {{Wave::Triangle, 520, 460, 0, 0.09f, 0.003f, 0.45f, 0.05f}}},
     {"obstacle",      {{Wave::Square, 180, 120, 0, 0.08f, 0.002f, 0.3f, 0.35f}}},
     {"agrandir",      {{Wave::Sine, 400, 900, 0, 0.25f, 0.01f, 0.4f, 0}}},
@@ -38,6 +39,7 @@ const Recette kRecettes[kNombreDeSons] = {
     {"clic",          {{Wave::Sine, 1400, 1100, 0, 0.025f, 0.001f, 0.2f, 0.2f}}},
 };
 // clang-format on
+static_assert(std::size(kRecettes) == kNombreDeSons, "a recipe for every sound, in its order");
 
 }  // namespace
 

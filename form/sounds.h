@@ -20,7 +20,7 @@ enum class Son : std::uint8_t {
     Felicitations,  // "Félicitations !": a short phrase
     Clic,           // a button
 };
-inline constexpr std::size_t kNombreDeSons = 10;
+inline constexpr std::size_t kNombreDeSons = static_cast<std::size_t>(Son::Clic) + 1;
 
 // Its name in tubrix-sim's record.
 const char* nomDuSon(Son son);

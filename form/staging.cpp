@@ -1,6 +1,8 @@
 // Level staging: the level's obstacles and bonuses as instances inside the tunnel, and its
 // start values placed into the scene.
 
+#include <iterator>
+
 #include "form/principale.h"
 
 namespace {
@@ -37,16 +39,18 @@ void TfPrincipale::retirerInstances() {
 }
 
 void TfPrincipale::ajouterBonus(const TBonusInfo& bonus) {
+    // By kind of bonus: the model an instance draws, and the tag the contact test reads.
     struct Modele {
-        engine::Shape3D* source;
-        int tag;
+        engine::StrokeCube* TfPrincipale::*source;
+        EtiquetteObjet tag;
     };
-    const Modele modeles[] = {{modeleBonusAgrandir, etAgrandir},
-                              {modeleBonusReduire, etReduire},
-                              {modeleBonusVie, etVie}};
-    const Modele& modele = modeles[bonus.TypeBonus()];
+    static constexpr Modele kModeles[] = {{&TfPrincipale::modeleBonusAgrandir, etAgrandir},
+                                          {&TfPrincipale::modeleBonusReduire, etReduire},
+                                          {&TfPrincipale::modeleBonusVie, etVie}};
+    static_assert(std::size(kModeles) == kNombreBonus, "a model for every kind, in its order");
+    const Modele& modele = kModeles[bonus.TypeBonus()];
     auto& instance = zoneJeu->add<engine::ProxyObject>();
-    instance.setSourceObject(modele.source);
+    instance.setSourceObject(this->*modele.source);
     instance.tag = modele.tag;
     instance.setPositionX(bonus.X());
     instance.setPositionY(bonus.Y());

@@ -7,6 +7,7 @@
 // named after a field without its leading letter (`X()`, `setX()`) is the property the rest of
 // the game reads and writes it through.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,11 +20,13 @@ inline constexpr std::int32_t kViesMax = 5;
 
 // Game state. Declared here because the level model is the one module below the form.
 enum TEtatJeu : std::uint8_t { ejIntro, ejJeu, ejPerdu, ejGagne, ejMenu, ejFinJeu };
+inline constexpr std::size_t kNombreEtatsJeu = ejFinJeu + 1;  // for tables by state
 // Its name as written here ("ejMenu"), for the tools that report the game's state.
 const char* nomEtatJeu(TEtatJeu jeu);
 
 // Kind of bonus: enlarge the paddle, shrink the paddle, one more life.
 enum TBonus : std::uint8_t { bAgrandir, bReduire, bVie };
+inline constexpr std::size_t kNombreBonus = bVie + 1;  // for tables by kind
 
 // Obstacle motion: none, along x, along y.
 enum TAnimationObstacle : std::uint8_t { aoAucune, aoHorizontal, aoVertical };

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/input/key.h"
+
 namespace engine {
 
-// What the window tells the program, in the platform's own terms: the layers above map it onto
-// their pointer and key types, so nothing above the platform sees SDL.
+// What the window tells the program, in the engine's own terms: the layers above map it onto
+// their pointer types and take its keys as they are, so nothing above the platform sees SDL.
 struct InputEvent {
     enum class Type : std::uint8_t {
         Other,  // anything the game does not react to
@@ -27,28 +29,7 @@ struct InputEvent {
     enum class PadButton : std::uint8_t { Other, A, B, Start, Up, Down, Left, Right };
     enum class PadAxis : std::uint8_t { Other, LeftX, LeftY };
     enum class Button : std::uint8_t { Left, Right, Middle };
-    enum class Key : std::uint8_t {
-        Other,
-        Tab,
-        Enter,
-        Space,
-        Escape,
-        Up,
-        Down,
-        PageUp,
-        PageDown,
-        Home,
-        End,
-        Left,
-        Right,
-        W,  // W, A, S and D by their place on the keyboard
-        A,
-        S,
-        D,
-        P,
-        M,
-        F11,
-    };
+    using Key = engine::Key;
 
     Type type = Type::Other;
     float x = 0.0f;  // pointer position in drawable pixels

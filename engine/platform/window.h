@@ -8,14 +8,15 @@
 
 namespace engine {
 
+// A plain fixed window unless told otherwise; the game says what its own window is.
 struct WindowOptions {
-    std::string title = "Form1";
+    std::string title = {};
     int width = 640;  // client area, in window units
     int height = 360;
-    bool resizable = true;
+    bool resizable = false;
     // The least size a resizable window can be given, in window units.
-    int minWidth = 320;
-    int minHeight = 180;
+    int minWidth = 0;
+    int minHeight = 0;
     // Presents wait for the display's refresh where the driver allows it.
     bool vsync = true;
     // SDL's offscreen video driver: the same GL context as on screen, with no display at all.

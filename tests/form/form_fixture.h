@@ -13,6 +13,7 @@
 
 #include "engine/anim/clock.h"
 #include "engine/view/timer_event.h"
+#include "form/fenetre.h"
 #include "form/principale.h"
 #include "support/temp_folder.h"
 
@@ -22,7 +23,7 @@ namespace tubrix_test {
 class FormeDeTest {
   public:
     FormeDeTest() : form(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options()) {
-        form.vue.setSize(640, 360);
+        form.vue.setSize(kLargeurFenetre, kHauteurFenetre);
         form.FormShow();
     }
 

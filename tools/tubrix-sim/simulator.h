@@ -9,14 +9,15 @@
 
 #include "engine/anim/clock.h"
 #include "engine/scene/renderer.h"
+#include "form/fenetre.h"
 #include "form/principale.h"
 #include "harness/autoplay.h"
 #include "harness/game_state.h"
 
 struct OptionsSimulateur {
     std::filesystem::path documents;  // empty: the real documents folder
-    int largeur = 640;
-    int hauteur = 360;
+    int largeur = kLargeurFenetre;
+    int hauteur = kHauteurFenetre;
 };
 
 // The real form on a manual clock with the null renderer, driven by text commands. Offscreen
@@ -63,8 +64,8 @@ class Simulateur {
     engine::Vec2 pixels(float x, float y) const;
     // The client area in window units, and the drawable pixels per unit.
     void dimensionner(int largeur, int hauteur, float echelle);
-    int largeur_ = 640;
-    int hauteur_ = 360;
+    int largeur_ = kLargeurFenetre;
+    int hauteur_ = kHauteurFenetre;
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
