@@ -38,6 +38,7 @@ Jeu::Jeu(Options options)
     OptionsFormulaire formulaire;
     formulaire.documents = std::move(options.documents);
     formulaire.resultatsEcrits = std::move(options.resultatsEcrits);
+    formulaire.heureFichiers = std::filesystem::file_time_type::clock::now;
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
     formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
     if (options.ecouter) options.ecouter(formulaire, clock_);

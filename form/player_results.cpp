@@ -77,7 +77,8 @@ std::string ResultatsJoueur::chemin() const {
 }
 
 std::vector<std::string> ResultatsJoueur::charger(const std::string& chemin) {
-    engine::removeStaleTemporaries(chemin, kAgeTemporaireAbandonne);
+    if (options_.heureFichiers)
+        engine::removeStaleTemporaries(chemin, options_.heureFichiers() - kAgeTemporaireAbandonne);
     lu_ = resultats::lireFichier(chemin, codeset());
     std::vector<std::string> entrees = lu_.entrees();
     signalerLecture(chemin, entrees.size());

@@ -24,6 +24,9 @@ class ResultatsJoueur {
         std::string codeset;
         // Told after the file was written whole.
         std::function<void()> ecrits;
+        // The time now on the file system's clock, to tell what a killed save left behind from
+        // a save under way. Unset: nothing is cleared away.
+        std::function<std::filesystem::file_time_type()> heureFichiers;
     };
 
     // `avertissements` must outlive this.

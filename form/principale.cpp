@@ -10,8 +10,9 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
     : images(std::move(images_)),
       options_(std::move(options)),
       avertissements_(options_.avertir),
-      resultats_({options_.documents, options_.codeset, options_.resultatsEcrits},
-                 avertissements_) {
+      resultats_(
+          {options_.documents, options_.codeset, options_.resultatsEcrits, options_.heureFichiers},
+          avertissements_) {
     construireScene();
     construireSurcouches();
     construireCommandes();

@@ -65,6 +65,10 @@ struct OptionsFormulaire {
     // Told after the results file was written whole: a browser copies its folder to the
     // page's lasting storage then.
     std::function<void()> resultatsEcrits;
+    // The time now on the file system's clock, read by the program: temporary files that a
+    // killed save left beside the results are cleared away at start once they are old enough.
+    // Unset: nothing is cleared away.
+    std::function<std::filesystem::file_time_type()> heureFichiers;
     // Hears the game's sounds as they happen. Unset: silence.
     std::function<void(Son)> son;
     // How loud they are heard, 0 (silent) or 1, reached over `fondu` seconds: silent while the

@@ -9,7 +9,7 @@ namespace engine::audio {
 namespace {
 
 // A fixed sequence, so a sound is the same at every start and in every test.
-class Bruit {
+class Noise {
   public:
     float next() {
         state_ = state_ * 1664525u + 1013904223u;
@@ -20,7 +20,7 @@ class Bruit {
     std::uint32_t state_ = 22222u;
 };
 
-float wave(Wave w, double phase, Bruit& bruit) {
+float wave(Wave w, double phase, Noise& noise) {
     const double cycle = phase - std::floor(phase);
     switch (w) {
         case Wave::Sine:
@@ -30,7 +30,7 @@ float wave(Wave w, double phase, Bruit& bruit) {
         case Wave::Square:
             return cycle < 0.5 ? 0.6f : -0.6f;  // as loud to the ear as the others
         case Wave::Noise:
-            return bruit.next();
+            return noise.next();
     }
     return 0;
 }
@@ -46,15 +46,15 @@ void addTone(const Tone& tone, int sampleRate, std::vector<float>& out) {
     const auto first = static_cast<std::size_t>(std::lround(tone.start * sampleRate));
     const auto count = static_cast<std::size_t>(std::lround(tone.length * sampleRate));
     if (out.size() < first + count) out.resize(first + count, 0.0f);
-    Bruit bruit;
+    Noise noise;
     double phase = 0;
     const double ratio = tone.endHz / tone.startHz;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
         const double hz = tone.startHz * std::pow(ratio, t / tone.length);
         phase += hz / sampleRate;
-        const float pure = wave(tone.wave, phase, bruit);
-        const float sample = pure * (1 - tone.noise) + bruit.next() * tone.noise;
+        const float pure = wave(tone.wave, phase, noise);
+        const float sample = pure * (1 - tone.noise) + noise.next() * tone.noise;
         out[first + i] += sample * tone.level * envelope(t, tone);
     }
 }

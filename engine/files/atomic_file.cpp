@@ -95,7 +95,7 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
     syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
 }
 
-void removeStaleTemporaries(const fs::path& file, std::chrono::seconds age) {
+void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) {
     fs::path target;
     try {
         target = writeTarget(file);
@@ -104,12 +104,11 @@ void removeStaleTemporaries(const fs::path& file, std::chrono::seconds age) {
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string prefix = target.filename().string() + ".";
-    const auto now = fs::file_time_type::clock::now();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (!isTemporaryName(entry.path().filename().string(), prefix)) continue;
         if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-        if (now - entry.last_write_time(error) < age || error) continue;
+        if (entry.last_write_time(error) >= olderThan || error) continue;
         const UniqueFd fd(
             ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());

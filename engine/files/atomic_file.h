@@ -40,7 +40,9 @@ class FileError : public std::runtime_error {
 void replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary files that saves of `file` interrupted by a kill or a crash left
-// beside it, when older than `age` and held by no save under way.
-void removeStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds age);
+// beside it, when last written before `olderThan` (on the file system's clock, which the
+// caller reads) and held by no save under way.
+void removeStaleTemporaries(const std::filesystem::path& file,
+                            std::filesystem::file_time_type olderThan);
 
 }  // namespace engine

@@ -8,9 +8,13 @@
 
 namespace engine {
 
+struct AudioOutput::Native {
+    SDL_AudioDeviceID device = 0;
+};
+
 namespace {
 
-void remplir(void* userdata, Uint8* stream, int bytes) {
+void fillFromMixer(void* userdata, Uint8* stream, int bytes) {
     constexpr int kChannels = 2;
     auto* mixer = static_cast<audio::Mixer*>(userdata);
     const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
@@ -28,22 +32,23 @@ AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = 1024;
-    wanted.callback = remplir;
+    wanted.samples = kFramesPerBuffer;
+    wanted.callback = fillFromMixer;
     wanted.userdata = &mixer_;
     SDL_AudioSpec got{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (device_ == 0) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (device == 0) {
         std::fprintf(stderr, "Tubrix: no sound (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    native_ = std::make_unique<Native>(Native{device});
+    SDL_PauseAudioDevice(device, 0);
 }
 
 AudioOutput::~AudioOutput() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
+    if (!native_) return;
+    SDL_CloseAudioDevice(native_->device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

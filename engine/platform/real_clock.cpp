@@ -4,12 +4,17 @@
 
 namespace engine {
 
-RealClock::RealClock()
-    : start_(SDL_GetPerformanceCounter()), frequency_(SDL_GetPerformanceFrequency()) {}
+namespace {
+double counterSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+RealClock::RealClock() : origin_(counterSeconds()) {}
 
 double RealClock::now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
-           static_cast<double>(frequency_);
+    return counterSeconds() - origin_;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/anim/clock.h"
 
 namespace engine {
@@ -13,8 +11,7 @@ class RealClock final : public Clock {
     double now() const override;
 
   private:
-    std::uint64_t start_;
-    std::uint64_t frequency_;
+    double origin_;  // the platform's counter at creation, in seconds
 };
 
 }  // namespace engine

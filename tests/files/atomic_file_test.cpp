@@ -119,7 +119,7 @@ TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
     const int verrou = ::open(tenu.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
 
-    engine::removeStaleTemporaries(f, std::chrono::minutes(1));
+    engine::removeStaleTemporaries(f, fs::file_time_type::clock::now() - std::chrono::minutes(1));
     ::close(verrou);
     std::vector<fs::path> restes = temporaires(dossier);
     std::sort(restes.begin(), restes.end());

@@ -32,6 +32,7 @@ class FormeDeTest {
         OptionsFormulaire o;
         o.documents = documents.chemin();
         o.codeset = "ANSI_X3.4-1968";
+        o.heureFichiers = std::filesystem::file_time_type::clock::now;
         o.avertir = [this](const std::string& message) { avertissements.push_back(message); };
         o.son = [this](Son son) { entendus.emplace_back(nomDuSon(son)); };
         o.volume = [this](float v, float fondu) { volumes.push_back({v, fondu}); };

@@ -33,6 +33,7 @@ OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, Journal& journal
                                     const engine::Clock& horloge) {
     OptionsFormulaire o;
     if (!s.documents.empty()) o.documents = s.documents;
+    o.heureFichiers = std::filesystem::file_time_type::clock::now;
     journal.ecouter(o, horloge);
     return o;
 }

@@ -16,9 +16,9 @@ EMSCRIPTEN_KEEPALIVE void tubrix_audio_fill(engine::audio::Mixer* mixer, float* 
 }
 
 // The node, its context, the samples it reads (on the module's heap) and the listeners that
-// start it are the page's, in Module.tubrixAudio, until fermerSonDeLaPage.
+// start it are the page's, in Module.tubrixAudio, until closePageAudio.
 // clang-format off
-EM_JS(int, ouvrirSonDeLaPage, (void* mixer, int frames, int rate), {
+EM_JS(int, openPageAudio, (void* mixer, int frames, int rate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     let context;
@@ -43,7 +43,7 @@ EM_JS(int, ouvrirSonDeLaPage, (void* mixer, int frames, int rate), {
     return 1;
 });
 
-EM_JS(void, fermerSonDeLaPage, (), {
+EM_JS(void, closePageAudio, (), {
     const audio = Module.tubrixAudio;
     if (!audio) return;
     for (const type of ['pointerdown', 'keydown'])
@@ -58,12 +58,15 @@ EM_JS(void, fermerSonDeLaPage, (), {
 
 namespace engine {
 
+// The page keeps its node itself: this only says that there is one.
+struct AudioOutput::Native {};
+
 AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
-    device_ = static_cast<unsigned>(ouvrirSonDeLaPage(&mixer_, 1024, kSampleRate));
+    if (openPageAudio(&mixer_, kFramesPerBuffer, kSampleRate)) native_ = std::make_unique<Native>();
 }
 
 AudioOutput::~AudioOutput() {
-    if (device_ != 0) fermerSonDeLaPage();
+    if (native_) closePageAudio();
 }
 
 }  // namespace engine
