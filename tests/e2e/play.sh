@@ -24,90 +24,37 @@ mkdir -p "$home/.config"
 echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
 results="$home/Papiers/tubrix.txt"
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../support/window_test.sh"
 
 start_game() {
     HOME=$home XDG_CONFIG_HOME=$home/.config "$game" 2>"$shots/stderr-$1.txt" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --class '^tubrix$' | head -1)
-    xdotool windowmove --sync "$window" 0 0
-    xdotool windowfocus --sync "$window" || true
+    find_window "$pid"
 }
 
-shot() {
-    import -window "$window" "$shots/$1.png"
+# stop_game: SIGTERM, and the game must end cleanly within ten seconds.
+stop_game() {
+    kill -TERM "$pid"
+    wait_until 10 ended "$pid" || fail "the game did not end within ten seconds of SIGTERM"
+    wait "$pid" || fail "the game did not end cleanly on SIGTERM"
+    pid=
 }
 
-# The colour of a pixel of a shot as "r g b", 0 to 255.
-pixel() {
-    convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+# The level is won once the results file holds something. Should it be lost instead, the
+# player presses "Réessayer" under "Perdu :(" (the message panel, orange)...
+won_or_retry() {
+    [ -s "$results" ] && return 0
+    shot waiting
+    if pixel_is waiting 140 130 orange; then click 200 236; fi
+    return 1
 }
-
-# Whether a pixel is "blue", "red", "crimson", "white", "notwhite" or "orange".
-pixel_is() {
-    local shot=$1 x=$2 y=$3 kind=$4 r g b
-    read -r r g b <<<"$(pixel "$shot" "$x" "$y")"
-    case $kind in
-        blue) [ "$b" -gt 120 ] && [ "$b" -gt $((r + 60)) ] ;;
-        red) [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] ;;
-        crimson) [ "$r" -gt 150 ] && [ "$r" -gt $((b + 40)) ] && [ "$r" -gt $((g + 80)) ] ;;
-        white) [ "$r" -gt 180 ] && [ "$g" -gt 180 ] && [ "$b" -gt 180 ] ;;
-        notwhite) [ "$r" -lt 180 ] || [ "$g" -lt 180 ] ;;
-        orange) [ "$r" -gt 180 ] && [ "$b" -lt 150 ] && [ "$r" -gt $((b + 60)) ] ;;
-        *) return 1 ;;
-    esac
-}
-
-expect_pixel() {
-    pixel_is "$@" || fail "$1 at $2,$3 is ($(pixel "$1" "$2" "$3")), not $4"
-}
-
-# await SHOT "X Y KIND"...: takes the shot again until every pixel is what is asked, for at
-# most ten seconds. The game shows what it was asked as soon as it can; the test only waits
-# for it, however slow the machine.
-await() {
-    local shot=$1 wanted
-    shift
-    for _ in $(seq 100); do
-        shot "$shot"
-        local all=1
-        for wanted in "$@"; do
-            # shellcheck disable=SC2086
-            pixel_is "$shot" $wanted || { all=0; break; }
-        done
-        [ "$all" = 1 ] && return 0
-        sleep 0.1
-    done
-    fail "$shot never showed: $*"
-}
-
-# How many pixels of a rectangle of a shot are crimson (the bounce counter's text).
-count_crimson() {
-    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
-        awk -F'[(),]' 'NR > 1 { r = $2; g = $3; b = $4;
-                        if (r > 150 && r > b + 40 && r > g + 80) n++ } END { print n + 0 }'
-}
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-key() {
-    xdotool key --window "$window" "$@"
-}
-
-# How many pixels of a rectangle of a shot are near white.
-count_white() {
-    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
-        awk -F'[(),]' 'NR > 1 { if ($2 > 200 && $3 > 200 && $4 > 200) n++ } END { print n + 0 }'
-}
-
-# Whether two shots are the same picture.
-same_picture() {
-    [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]
+# ...or, from the keyboard, Enter leaves the message for the menu and Enter again starts
+# "Jouer", still focused.
+won_or_enter() {
+    [ -s "$results" ] && return 0
+    shot waiting
+    if pixel_is waiting 140 130 orange || pixel_is waiting 230 111 white; then key Return; fi
+    return 1
 }
 
 # --- First run: play level 1 and win it.
@@ -122,33 +69,23 @@ await play "320 300 blue" "495 347 red" "527 347 red" "559 347 red" "591 347 red
 # Drag the paddle to the right at once, while the ball is still on its way out, and look
 # while it is held; let go before the ball comes back.
 xdotool mousemove --window "$window" 320 180 mousedown 1
-for x in 340 360 380 400 420; do
-    xdotool mousemove --window "$window" "$x" 180
-    sleep 0.03
-done
-shot drag
+for x in 340 360 380 400 420; do xdotool mousemove --window "$window" "$x" 180; done
+# Held, the paddle has left the middle.
+await drag "262 150 notwhite"
 xdotool mouseup 1
 
 expect_pixel play 320 300 blue
 for x in 495 527 559 591 623; do expect_pixel play "$x" 347 red; done
 [ "$(count_crimson play 580 0 60 25)" -gt 5 ] || fail "no bounce counter at the top right"
 expect_pixel play 262 150 white
-expect_pixel drag 262 150 notwhite
 
 # Left in the middle, the paddle sends the ball back along the axis until the finish. Should
-# the level be lost, the player presses "Réessayer" after "Perdu :(" (a click there during play
-# lands on the tunnel and does nothing).
-for second in $(seq 240); do
-    [ -s "$results" ] && break
-    sleep 1
-    if [ $((second % 4)) = 0 ] && [ ! -s "$results" ]; then click 200 236; fi
-done
-[ -s "$results" ] || fail "no results file in the documents folder after four minutes"
+# the level be lost, the player presses "Réessayer" under "Perdu :(".
+poll_until 0.5 150 won_or_retry ||
+    fail "no results file in the documents folder after two and a half minutes"
 shot won
 grep -aq '[0-9]' "$results" || fail "the results file holds no number"
-kill -TERM "$pid"
-wait "$pid" || fail "the game did not end cleanly on SIGTERM"
-pid=
+stop_game
 
 # --- Second run: the keyboard alone, from the intro to "Gagné :)".
 rm -f "$results"
@@ -159,34 +96,31 @@ key Down Return   # the focus on "Jouer", then Enter
 await play-keys "320 300 blue" "495 347 red" "623 347 red"
 expect_pixel play-keys 262 150 white
 xdotool keydown --window "$window" Right
-sleep 0.6
-shot right
+# Held, the key moves the paddle off the middle.
+await right "262 150 notwhite"
 xdotool keyup --window "$window" Right
-expect_pixel right 262 150 notwhite
 # Escape pauses under the "Pause" panel, and the picture stands still until Escape again.
 key Escape
-sleep 0.3
-shot paused
-[ "$(count_white paused 240 130 160 55)" -gt 150 ] || fail "no \"Pause\" over the play view"
+paused() {
+    shot paused
+    [ "$(count_white paused 240 130 160 55)" -gt 150 ]
+}
+wait_until 10 paused || fail "no \"Pause\" over the play view"
+# Watched for half a second (not a wait for the game: the time it is given to move).
 sleep 0.5
 shot paused-later
 same_picture paused paused-later || fail "the picture changed while paused"
 key Escape
-sleep 0.5
-shot resumed
-same_picture paused resumed && fail "the game did not resume"
-# Left alone the paddle glides back to the middle and the level is won; after a loss, Enter
-# leaves the message for the menu and Enter again starts "Jouer", still focused.
-for second in $(seq 240); do
-    [ -s "$results" ] && break
-    sleep 1
-    if [ $((second % 4)) = 0 ] && [ ! -s "$results" ]; then key Return; fi
-done
-[ -s "$results" ] || fail "the keyboard alone did not win level 1 in four minutes"
+moved_on() {
+    shot resumed
+    ! same_picture paused resumed
+}
+wait_until 10 moved_on || fail "the game did not resume"
+# Left alone the paddle glides back to the middle and the level is won.
+poll_until 0.5 150 won_or_enter ||
+    fail "the keyboard alone did not win level 1 in two and a half minutes"
 await won-keys "140 130 orange"   # the message panel, "Gagné :)"
-kill -TERM "$pid"
-wait "$pid" || fail "the game did not end cleanly on SIGTERM"
-pid=
+stop_game
 
 # --- Third run: from the menu, "Quitter".
 start_game quit
@@ -196,10 +130,7 @@ await menu-quit "230 244 white"   # "Quitter", the fourth menu button, beside it
 key m
 await muted "35 25 red" "17 26 white"
 click 320 244
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
+wait_until 10 ended "$pid" || fail "Quitter did not end the game within ten seconds"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -16,10 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../support/window_test.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 
@@ -49,22 +46,21 @@ status=0
 mkdir -p "$work/home" "$work/elsewhere"
 (cd "$work/elsewhere" && HOME=$work/home exec "$usr/games/tubrix") 2>"$shots/stderr.txt" &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --classname '^tubrix$' | head -1)
+find_window "$pid"
 [ "$(xdotool getwindowname "$window")" = Form1 ] || fail "the window is not named Form1"
-xdotool windowmove --sync "$window" 0 0
 # The intro title grows in over two seconds: wait until it fills part of the picture.
 lit=0
-for _ in $(seq 50); do
-    import -window "$window" "$shots/intro.png"
+title_lit() {
+    shot intro
     lit=$(convert "$shots/intro.png" -colorspace gray -threshold 20% -format '%[fx:int(1000*mean)]' info:)
-    [ "$lit" -gt 20 ] && break
-    sleep 0.2
-done
-[ "$lit" -gt 20 ] || fail "no title in the installed game's window (lit $lit/1000)"
+    [ "$lit" -gt 20 ]
+}
+wait_until 10 title_lit || fail "no title in the installed game's window (lit $lit/1000)"
 # A click opens the menu; "Quitter" is its last button.
-xdotool mousemove --window "$window" 320 100 click 1
-sleep 0.3
-xdotool mousemove --window "$window" 320 244 click 1
+click 320 100
+await menu "230 244 white"
+click 320 244
+wait_until 10 ended "$pid" || fail "Quitter did not end the installed game within ten seconds"
 status=0
 wait "$pid" || status=$?
 pid=
