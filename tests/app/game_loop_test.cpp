@@ -84,9 +84,9 @@ class SlowRenderer final : public engine::Renderer {
 
 // The form shown as the game shows it, with a documents folder of its own and a journal of
 // what it tells and sounds, timed by `clock`.
-class FormeMontree {
+class FormePourLaBoucle {
   public:
-    explicit FormeMontree(const engine::Clock& clock) {
+    explicit FormePourLaBoucle(const engine::Clock& clock) {
         OptionsFormulaire options = OptionsFormulaire::avecDocuments(documents.chemin());
         journal.ecouter(options, clock);
         form_ = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
@@ -138,7 +138,7 @@ std::pair<long, std::string> partieDuSimulateur(const tubrix_test::DossierTempor
 
 TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
     engine::ManualClock clock;
-    FormeMontree f(clock);
+    FormePourLaBoucle f(clock);
     // In the same documents folder: both stop short of storing a result.
     const auto [simTicks, simState] = partieDuSimulateur(f.documents);
     ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
@@ -172,7 +172,7 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
 // tick for tick, with at most one picture a turn.
 TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
     engine::ManualClock clock;
-    FormeMontree f(clock);
+    FormePourLaBoucle f(clock);
     const auto [simTicks, simState] = partieDuSimulateur(f.documents);
     ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
 
@@ -216,7 +216,7 @@ class Pacing : public testing::TestWithParam<PacingCase> {};
 TEST_P(Pacing, KeepsTheTicksPaceWithAFrameEachAndPicturesNoFasterThanTheDisplay) {
     const PacingCase& c = GetParam();
     engine::ManualClock clock;
-    FormeMontree f(clock);
+    FormePourLaBoucle f(clock);
     lancerNiveau(*f, 10);
     f->aniTransition->stop();
     ScriptedSurface surface(clock);
@@ -282,7 +282,7 @@ TEST(GameLoop, ShowsAPictureOnlyWhenSomethingChangedAndStopsWhenTheWindowCloses)
 TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASecond) {
     for (const auto& [stallMs, ticksAfter] : {std::pair{500, 100}, std::pair{1500, 50}}) {
         engine::ManualClock clock;
-        FormeMontree f(clock);
+        FormePourLaBoucle f(clock);
         ScriptedSurface surface(clock);
         engine::NullRenderer renderer;
         engine::CountingRenderer frames;
@@ -310,7 +310,7 @@ TEST(GameLoop, CatchesUpAStallEventByEventButStartsAfreshAfterOneLongerThanASeco
 // its input between batches, so the window can be closed.
 TEST(GameLoop, ReadsItsInputEvenWhenItCannotKeepUp) {
     engine::ManualClock clock;
-    FormeMontree f(clock);
+    FormePourLaBoucle f(clock);
     ScriptedSurface surface(clock);
     engine::NullRenderer renderer;
     surface.send(0.3, engine::InputEvent::Type::Quit);

@@ -10,4 +10,5 @@ struct AccesTest {
     static void AvancerJeu(TfPrincipale& f) { f.AvancerJeu(); }
     static void AfficherVies(TfPrincipale& f) { f.AfficherVies(); }
     static bool toucheBalle(TfPrincipale& f, const engine::Node& o) { return f.toucheBalle(o); }
+    static void ajouterBonus(TfPrincipale& f, const TBonusInfo& b) { f.ajouterBonus(b); }
 };

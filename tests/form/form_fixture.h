@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "acces_test.h"
 #include "engine/anim/clock.h"
 #include "engine/view/timer_event.h"
 #include "form/fenetre.h"
@@ -51,6 +52,18 @@ class FormeDeTest {
         const engine::Vec2 c = control.absoluteRect().centre();
         form.vue.pointerDown(c.x, c.y, engine::MouseButton::Left, {});
         form.vue.pointerUp(c.x, c.y, engine::MouseButton::Left, {});
+    }
+
+    // A bonus of `type` at `ou` in the tunnel, placed as a level places it: its model, its tag,
+    // its size and its contact.
+    engine::ProxyObject& poserBonus(TBonus type, engine::Vec3 ou) {
+        TBonusInfo bonus;
+        bonus.setX(ou.x);
+        bonus.setY(ou.y);
+        bonus.setZ(ou.z);
+        bonus.setTypeBonus(type);
+        AccesTest::ajouterBonus(form, bonus);
+        return dynamic_cast<engine::ProxyObject&>(*form.zoneJeu->children().back());
     }
 
     void ouvrirMenu() {

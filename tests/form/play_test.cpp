@@ -231,44 +231,36 @@ TEST_F(Jeu, WhenTheBallTouchesAnObstacleAndThePaddleInOneFrameTheOneDrawnLastDec
 
 TEST_F(Jeu, BonusesResizeThePaddleOrGiveALifeOnceThenVanish) {
     struct Cas {
-        int tag;
+        TBonus type;
         int vies;
         Vec3 taille;
         int viesApres;
     };
     const Cas cas[] = {
-        {2, 5, {1.5f, 1.5f, 0.07f}, 5},
-        {3, 5, {0.375f, 0.375f, 0.07f}, 5},
-        {4, 3, {0.75f, 0.75f, 0.07f}, 4},
-        {4, 5, {0.75f, 0.75f, 0.07f}, 5},  // no sixth life, used up all the same
+        {bAgrandir, 5, {1.5f, 1.5f, 0.07f}, 5},
+        {bReduire, 5, {0.375f, 0.375f, 0.07f}, 5},
+        {bVie, 3, {0.75f, 0.75f, 0.07f}, 4},
+        {bVie, 5, {0.75f, 0.75f, 0.07f}, 5},  // no sixth life, used up all the same
     };
     for (const Cas& c : cas) {
         form.raquetteJoueur->setSize({0.75f, 0.75f, 0.07f});
         form.nbVie = c.vies;
-        auto& bonus = form.zoneJeu->add<engine::ProxyObject>("bonus");
-        bonus.setSourceObject(form.modeleBonusVie);
-        bonus.setSize(Vec3(0.2f));
-        bonus.setPosition({1, 0, 30});
-        bonus.tag = c.tag;
-        bonus.onRender = [this](auto& s, auto& ctx) { form.BonusRender(s, ctx); };
+        engine::ProxyObject& bonus = poserBonus(c.type, {1, 0, 30});
         placerBalle({1.1f, 0, 30}, {0, 0, 1});
         peindre();
-        EXPECT_EQ(form.raquetteJoueur->size(), c.taille) << "tag " << c.tag;
-        EXPECT_EQ(form.nbVie, c.viesApres) << "tag " << c.tag;
-        EXPECT_EQ(bonus.tag, 0);
-        EXPECT_FALSE(bonus.visible());
+        const std::string quoi =
+            "bonus " + std::to_string(c.type) + " with " + std::to_string(c.vies) + " lives";
+        EXPECT_EQ(form.raquetteJoueur->size(), c.taille) << quoi;
+        EXPECT_EQ(form.nbVie, c.viesApres) << quoi;
+        EXPECT_EQ(bonus.tag, etAucune) << quoi << ": taken once";
+        EXPECT_FALSE(bonus.visible()) << quoi;
         form.zoneJeu->detach(bonus);
     }
 }
 
 TEST_F(Jeu, TwoEnlargementsMakeThePaddleThreeByThreeAndALostLifeKeepsIt) {
     for (const float x : {-1.0f, 1.0f}) {
-        auto& bonus = form.zoneJeu->add<engine::ProxyObject>("agrandir");
-        bonus.setSourceObject(form.modeleBonusAgrandir);
-        bonus.setSize(Vec3(0.2f));
-        bonus.setPosition({x, 0, 30});
-        bonus.tag = etAgrandir;
-        bonus.onRender = [this](auto& s, auto& ctx) { form.BonusRender(s, ctx); };
+        poserBonus(bAgrandir, {x, 0, 30});
         placerBalle({x + 0.1f, 0, 30}, {0, 0, 1});
         peindre();  // taken through the contact, as in play
     }

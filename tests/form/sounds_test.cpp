@@ -56,12 +56,7 @@ TEST_F(Sons, ABounceIsHeardAtItsFirstFrameOnlyOncePerContact) {
 
 TEST_F(Sons, ABonusALostLifeAndTheLossAreEachHeardOnce) {
     jouer();
-    auto& bonus = form.zoneJeu->add<engine::ProxyObject>("bonus");
-    bonus.setSourceObject(form.modeleBonusVie);
-    bonus.setSize(Vec3(0.2f));
-    bonus.setPosition({1, 0, 30});
-    bonus.tag = etReduire;
-    bonus.onRender = [this](auto& s, auto& ctx) { form.BonusRender(s, ctx); };
+    poserBonus(bReduire, {1, 0, 30});
     form.Balle->setPosition({1.05f, 0, 30});
     tick(3);
     EXPECT_EQ(entendus, std::vector<std::string>{"reduire"});

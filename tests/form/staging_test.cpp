@@ -32,12 +32,21 @@ TEST_F(Mise, EveryRecordBecomesOneInstanceBonusesFirstWithTheirSizesAndTags) {
     const auto faits = instances();
     ASSERT_EQ(faits.size(), niveau.fBonusInfo.size() + niveau.fNiveau.size());
     EXPECT_EQ(faits.size(), form.zoneJeu->children().size()) << "nothing else in the tunnel";
+    // By kind of bonus: the tag the contact reads, and the model drawn.
+    struct Attendu {
+        EtiquetteObjet tag;
+        const engine::Shape3D* modele;
+    };
+    const Attendu parType[kNombreBonus] = {{etAgrandir, form.modeleBonusAgrandir},
+                                           {etReduire, form.modeleBonusReduire},
+                                           {etVie, form.modeleBonusVie}};
     const std::size_t nbBonus = niveau.fBonusInfo.size();
     for (std::size_t i = 0; i < nbBonus; ++i) {
         const TBonusInfo& b = niveau.fBonusInfo[i];
         EXPECT_EQ(faits[i]->position(), engine::Vec3(b.X(), b.Y(), b.Z()));
         EXPECT_EQ(faits[i]->size(), engine::Vec3(0.2f));
-        EXPECT_EQ(faits[i]->tag, 2 + b.TypeBonus());
+        EXPECT_EQ(faits[i]->tag, parType[b.TypeBonus()].tag);
+        EXPECT_EQ(faits[i]->sourceObject(), parType[b.TypeBonus()].modele);
         EXPECT_FALSE(faits[i]->hitTest);
     }
     for (std::size_t i = 0; i < niveau.fNiveau.size(); ++i) {
@@ -46,7 +55,7 @@ TEST_F(Mise, EveryRecordBecomesOneInstanceBonusesFirstWithTheirSizesAndTags) {
         EXPECT_EQ(fait.sourceObject(), form.modeleObstacle);
         EXPECT_EQ(fait.position(), engine::Vec3(o.X(), o.Y(), o.Z()));
         EXPECT_EQ(fait.size(), engine::Vec3(o.Largeur(), o.Hauteur(), o.Profondeur()));
-        EXPECT_EQ(fait.tag, 0);
+        EXPECT_EQ(fait.tag, etAucune);
         EXPECT_FALSE(fait.hitTest);
         EXPECT_EQ(fait.animations().size(), o.Animation() == aoAucune ? 0u : 1u);
     }
