@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,7 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// A save's temporary file is named ".FILE.tubrix-save-XXXXXX.tmp": hidden, with a fixed infix
+// and suffix no person would type, and only six letters or digits that vary.
+constexpr std::string_view kTemporaryInfix = ".tubrix-save-";
+constexpr std::string_view kTemporaryRandom = "XXXXXX";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+// And, where the file system keeps extended attributes, marked as the game's own while the save
+// is under way: the clean-up removes only a file that has the name and the mark.
+constexpr const char* kMarkName = "user.tubrix";
+constexpr std::string_view kMarkValue = "save under way";
 
 // The file a write to `file` replaces: `file` itself, or where its links lead.
 fs::path writeTarget(const fs::path& file) {
@@ -50,15 +59,35 @@ void syncFolder(const fs::path& folder) {
     if (dir) ::fsync(dir.get());
 }
 
+std::string temporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + std::string(kTemporaryInfix);
+}
+
 bool isTemporaryName(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + kTemporarySuffix.size() - 1 || !name.starts_with(prefix))
+    if (name.size() != prefix.size() + kTemporaryRandom.size() + kTemporarySuffix.size() ||
+        !name.starts_with(prefix) || !name.ends_with(kTemporarySuffix))
         return false;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    for (std::size_t i = prefix.size(); i < prefix.size() + kTemporaryRandom.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
     return true;
 }
 
+void mark(int fd) {
+    ::fsetxattr(fd, kMarkName, kMarkValue.data(), kMarkValue.size(), 0);  // none: name alone
+}
+
+bool marked(int fd) {
+    char value[kMarkValue.size() + 1] = {};
+    const ssize_t size = ::fgetxattr(fd, kMarkName, value, sizeof value);
+    return size == static_cast<ssize_t>(kMarkValue.size()) &&
+           std::string_view(value, kMarkValue.size()) == kMarkValue;
+}
+
 }  // namespace
+
+bool isSaveTemporary(const fs::path& file, const fs::path& candidate) {
+    return isTemporaryName(candidate.filename().string(), temporaryPrefix(file));
+}
 
 FileError FileError::fromSystem(const std::string& doing, const fs::path& file, int code) {
     return FileError("cannot " + doing + " " + file.string() + ": " + std::strerror(code),
@@ -75,13 +104,18 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
             "cannot create the folder " + target.parent_path().string() + ": " + error.message(),
             FileProblem::System, error.value());
 
-    std::string temporary = target.string() + std::string(kTemporarySuffix);
-    const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary = (target.parent_path() / temporaryPrefix(target)).string() +
+                            std::string(kTemporaryRandom) + std::string(kTemporarySuffix);
+    const UniqueFd fd(
+        ::mkostemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC));
     if (!fd) throw FileError::fromSystem("write a temporary file beside", target, errno);
     // Held until the rename, so a cleanup at another start knows this save is under way.
     ::flock(fd.get(), LOCK_EX);
+    mark(fd.get());
     const bool written =
         ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    // The file the player gets carries nothing of the game's bookkeeping.
+    ::fremovexattr(fd.get(), kMarkName);
     if (!written) {
         const int code = errno;
         ::unlink(temporary.c_str());
@@ -103,7 +137,7 @@ void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) 
         return;  // a link to nothing: no save could have started
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = target.filename().string() + ".";
+    const std::string prefix = temporaryPrefix(target);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (!isTemporaryName(entry.path().filename().string(), prefix)) continue;
@@ -111,7 +145,8 @@ void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) 
         if (entry.last_write_time(error) >= olderThan || error) continue;
         const UniqueFd fd(
             ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        if (fd && marked(fd.get()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
     }
 }
 

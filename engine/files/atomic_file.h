@@ -41,8 +41,14 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
 
 // Removes the temporary files that saves of `file` interrupted by a kill or a crash left
 // beside it, when last written before `olderThan` (on the file system's clock, which the
-// caller reads) and held by no save under way.
+// caller reads) and held by no save under way. Only what a save made is removed: a file named
+// as only a save names its temporary file (".FILE.tubrix-save-XXXXXX.tmp") and marked as the
+// game's own while it is written (an extended attribute, where the file system keeps them;
+// where it does not, nothing is removed). A file the player named is never touched.
 void removeStaleTemporaries(const std::filesystem::path& file,
                             std::filesystem::file_time_type olderThan);
+
+// Whether `candidate` is named as a save of `file` names its temporary file (the name alone).
+bool isSaveTemporary(const std::filesystem::path& file, const std::filesystem::path& candidate);
 
 }  // namespace engine

@@ -103,27 +103,50 @@ void vieillir(const fs::path& f) {
 }
 
 // A save killed between creating its temporary file and the rename leaves that file behind;
-// each start clears what earlier kills left.
+// each start clears what earlier kills left, but not what is too young to judge or what a
+// save under way holds.
 TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
     const fs::path f = dossier / "tubrix.txt";
-    const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(f);
-    ASSERT_FALSE(laisses.empty()) << "no kill landed mid-save";
-    for (const fs::path& t : laisses) vieillir(t);
-
-    // Beside them: one too young to judge, and one an ongoing save holds.
-    const fs::path jeune = dossier / "tubrix.txt.Jeune1";
-    const fs::path tenu = dossier / "tubrix.txt.Tenu22";
-    std::ofstream(jeune) << "x";
-    std::ofstream(tenu) << "x";
-    vieillir(tenu);
+    const std::vector<fs::path> vieux = tubrix_test::tuerUneSauvegarde(f);
+    ASSERT_FALSE(vieux.empty()) << "no kill landed mid-save";
+    for (const fs::path& t : vieux) vieillir(t);
+    const fs::path tenu = vieux.front();
     const int verrou = ::open(tenu.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+    const std::vector<fs::path> jeunes = tubrix_test::tuerUneSauvegarde(f);
+    ASSERT_FALSE(jeunes.empty()) << "no second kill landed mid-save";
 
     engine::removeStaleTemporaries(f, fs::file_time_type::clock::now() - std::chrono::minutes(1));
     ::close(verrou);
-    std::vector<fs::path> restes = temporaires(dossier);
+    std::vector<fs::path> attendus = jeunes;
+    attendus.push_back(tenu);
+    std::vector<fs::path> restes = temporaires(f);
     std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<fs::path>{jeune, tenu}));
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(restes, attendus);
+}
+
+// The clean-up removes what a save made and nothing else: files a person named, however close
+// to a save's names, stay, however old.
+TEST_F(Remplacement, TheCleanUpLeavesEveryFileAPersonNamed) {
+    const fs::path f = dossier / "tubrix.txt";
+    const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(f);
+    ASSERT_FALSE(laisses.empty()) << "no kill landed mid-save";
+    const std::vector<fs::path> aGarder = {
+        dossier / "tubrix.txt.backup",
+        dossier / "tubrix.txt.old",
+        dossier / "tubrix.txt.SAUVEG",
+        dossier / "tubrix.txt.2024ok",
+        // A save's own name, typed by hand: no save's mark.
+        dossier / ".tubrix.txt.tubrix-save-copie1.tmp",
+    };
+    for (const fs::path& p : aGarder) std::ofstream(p) << "12\r\n";
+    for (const fs::path& p : aGarder) vieillir(p);
+    for (const fs::path& t : laisses) vieillir(t);
+
+    engine::removeStaleTemporaries(f, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    for (const fs::path& p : aGarder) EXPECT_TRUE(fs::exists(p)) << p << " was removed";
+    for (const fs::path& t : laisses) EXPECT_FALSE(fs::exists(t)) << t << " was left";
 }
 
 }  // namespace

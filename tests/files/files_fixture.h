@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -37,20 +38,24 @@ inline mode_t permissions(const fs::path& f) {
     return s.st_mode & 07777;
 }
 
-// The temporary files saves of `tubrix.txt` created in `dossier`, and did not rename.
-inline std::vector<fs::path> temporaires(const fs::path& dossier) {
+// The temporary files of saves of `fichier` that lie beside it.
+inline std::vector<fs::path> temporaires(const fs::path& fichier) {
     std::vector<fs::path> trouves;
-    for (const auto& e : fs::directory_iterator(dossier)) {
-        const std::string nom = e.path().filename().string();
-        if (nom.starts_with("tubrix.txt.") && nom.size() == 17) trouves.push_back(e.path());
-    }
+    for (const auto& e : fs::directory_iterator(fichier.parent_path()))
+        if (engine::isSaveTemporary(fichier, e.path())) trouves.push_back(e.path());
     return trouves;
 }
 
 // Kills, mid-save, a child process that saves `fichier` over and over, until a kill leaves a
-// temporary file behind; returns what was left (nothing after 50 tries).
+// temporary file behind; returns what that kill left (nothing after 50 tries).
 inline std::vector<fs::path> tuerUneSauvegarde(const fs::path& fichier) {
-    const fs::path dossier = fichier.parent_path();
+    const std::vector<fs::path> avant = temporaires(fichier);
+    const auto nouveaux = [&] {
+        std::vector<fs::path> laisses;
+        for (const fs::path& t : temporaires(fichier))
+            if (std::find(avant.begin(), avant.end(), t) == avant.end()) laisses.push_back(t);
+        return laisses;
+    };
     for (int essai = 0; essai < 50; ++essai) {
         const pid_t enfant = ::fork();
         if (enfant < 0) return {};
@@ -64,13 +69,13 @@ inline std::vector<fs::path> tuerUneSauvegarde(const fs::path& fichier) {
         }
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         bool fini = false;
-        while (temporaires(dossier).empty() && std::chrono::steady_clock::now() < limite && !fini)
+        while (nouveaux().empty() && std::chrono::steady_clock::now() < limite && !fini)
             fini = ::waitpid(enfant, nullptr, WNOHANG) == enfant;
         if (!fini) {
             ::kill(enfant, SIGKILL);
             ::waitpid(enfant, nullptr, 0);
         }
-        std::vector<fs::path> laisses = temporaires(dossier);
+        std::vector<fs::path> laisses = nouveaux();
         if (!laisses.empty()) return laisses;
     }
     return {};

@@ -119,7 +119,26 @@ TEST_F(FichierHostile, TheNextStartRemovesWhatAKilledSaveLeft) {
     for (const fs::path& t : laisses)
         fs::last_write_time(t, fs::last_write_time(t) - std::chrono::minutes(5));
     auto f = demarrer();
-    EXPECT_TRUE(temporaires(dossier()).empty());
+    EXPECT_TRUE(temporaires(fichier()).empty());
+}
+
+// Files the player named like the results file, beside it and beside a link's target, stay
+// through a start however old they are.
+TEST_F(FichierHostile, AStartLeavesEveryFileThePlayerNamedLikeTheResults) {
+    fs::create_directories(dossier() / "sync");
+    ecrireFichier(dossier() / "sync" / "tubrix.txt", "12\r\n");
+    std::vector<fs::path> aGarder;
+    for (const char* nom : {"tubrix.txt.backup", "tubrix.txt.2024ok", "tubrix.txt.SAUVEG",
+                            "tubrix.txt.old", "tubrix.txt.illisible"})
+        for (const fs::path& ici : {dossier(), dossier() / "sync"}) aGarder.push_back(ici / nom);
+    for (const fs::path& p : aGarder) {
+        ecrireFichier(p, "7\r\n");
+        fs::last_write_time(p, fs::last_write_time(p) - std::chrono::hours(24));
+    }
+    auto f = demarrer();
+    fs::create_symlink(dossier() / "sync" / "tubrix.txt", fichier());
+    f = demarrer();
+    for (const fs::path& p : aGarder) EXPECT_TRUE(fs::exists(p)) << p << " was removed";
 }
 
 TEST_F(FichierHostile, TheWarningShowsInABannerThatOkDismissesAndTheNextFollows) {
