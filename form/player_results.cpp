@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/files/documents.h"
+#include "engine/files/folder_lock.h"
 #include "engine/files/kept_copy.h"
 
 namespace {
@@ -127,18 +128,22 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
 // The list in memory is the reference: a failed write keeps it, and the next record tries
 // again. What could not be read is never lost: the old file is copied aside first, and left
 // as it is when the copy fails.
-void ResultatsJoueur::enregistrer(const std::string& chemin,
-                                  const std::vector<std::string>& entrees) {
+std::vector<std::string> ResultatsJoueur::enregistrer(const std::string& chemin,
+                                                      const std::vector<std::string>& entrees) {
     if (chemin.empty()) {
         avertissements_.avertir(
             Avertissement::SansDossier,
             "Aucun dossier personnel utilisable n'a été trouvé : les résultats de cette "
             "partie restent en mémoire et ne seront pas enregistrés.");
-        return;
+        return entrees;
     }
-    if (fichierIncomplet_ && !mettreDeCote(chemin)) return;
+    // Another copy of the game may have written since this one read the file: under the
+    // folder's lock, what is on disk now is read again and merged in, so neither loses a level.
+    const engine::FolderLock verrou(std::filesystem::path(chemin).parent_path());
+    const std::vector<std::string> fusion = relire(chemin, entrees);
+    if (fichierIncomplet_ && !mettreDeCote(chemin)) return fusion;
     try {
-        engine::replaceFileAtomically(chemin, resultats::ecrire(entrees, lu_, codeset()));
+        engine::replaceFileAtomically(chemin, resultats::ecrire(fusion, lu_, codeset()));
         if (options_.ecrits) options_.ecrits();
     } catch (const engine::FileError& e) {
         signalerEcriture(chemin, e);
@@ -146,6 +151,29 @@ void ResultatsJoueur::enregistrer(const std::string& chemin,
         avertissements_.avertir(Avertissement::EcritureImpossible, ecritureImpossible(""),
                                 e.what());
     }
+    return fusion;
+}
+
+std::vector<std::string> ResultatsJoueur::relire(const std::string& chemin,
+                                                 const std::vector<std::string>& entrees) {
+    using engine::ReadEnding;
+    resultats::Lecture maintenant = resultats::lireFichier(chemin, codeset());
+    switch (maintenant.fin) {
+        case ReadEnding::Missing:  // removed meanwhile: written again as it was read
+        case ReadEnding::DanglingLink:
+        case ReadEnding::NotRegular:  // the write refuses these and says why
+            return entrees;
+        case ReadEnding::CannotOpen:
+        case ReadEnding::ReadFailed:
+        case ReadEnding::TooLarge:
+            // What could not be read is copied aside before the file is replaced.
+            fichierIncomplet_ = true;
+            break;
+        case ReadEnding::Whole:
+            break;
+    }
+    lu_ = std::move(maintenant);
+    return resultats::fusionner(entrees, lu_.entrees());
 }
 
 bool ResultatsJoueur::mettreDeCote(const std::string& chemin) {

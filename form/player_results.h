@@ -38,11 +38,17 @@ class ResultatsJoueur {
     // The entries of the file at `chemin` (none when it is missing or unreadable), after the
     // temporary files a killed save left beside it are cleared away.
     std::vector<std::string> charger(const std::string& chemin);
-    // Replaces the file at `chemin` with `entrees`, atomically. A failure keeps the list in
-    // memory and tells the player; the next record tries again.
-    void enregistrer(const std::string& chemin, const std::vector<std::string>& entrees);
+    // Replaces the file at `chemin` with `entrees` merged with what the file holds now (a
+    // second copy of the game may have written since), atomically, and returns the merged
+    // list. A failure keeps the list in memory and tells the player; the next record tries
+    // again.
+    std::vector<std::string> enregistrer(const std::string& chemin,
+                                         const std::vector<std::string>& entrees);
 
   private:
+    // What the file holds now, merged into `entrees`; the read becomes the one written back.
+    std::vector<std::string> relire(const std::string& chemin,
+                                    const std::vector<std::string>& entrees);
     void signalerLecture(const std::string& chemin, std::size_t entrees);
     bool mettreDeCote(const std::string& chemin);
     void signalerEcriture(const std::string& chemin, const engine::FileError& e);

@@ -22,7 +22,9 @@ bool TfPrincipale::EnregistrerResultat() {
         liste[n - 1] = std::to_string(nbRebond);
         record = true;
     }
-    if (record) resultats_.enregistrer(nomFichierStat, liste);
+    // The answer is this run's, whatever another copy of the game wrote meanwhile; the list
+    // becomes what was merged with it.
+    if (record) liste = resultats_.enregistrer(nomFichierStat, liste);
     return record;
 }
 

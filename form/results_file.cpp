@@ -58,6 +58,14 @@ std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origi
     return octets;
 }
 
+std::vector<std::string> fusionner(const std::vector<std::string>& ici,
+                                   const std::vector<std::string>& surDisque) {
+    std::vector<std::string> fusion = ici.size() >= surDisque.size() ? ici : surDisque;
+    for (std::size_t i = 0; i < std::min(ici.size(), surDisque.size()); ++i)
+        fusion[i] = commeNombre(ici[i]) < commeNombre(surDisque[i]) ? ici[i] : surDisque[i];
+    return fusion;
+}
+
 std::int32_t commeNombre(const std::string& entree) {
     std::string_view chiffres = entree;
     // A sign is part of a number, but only one, and only before a digit.

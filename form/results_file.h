@@ -42,4 +42,10 @@ std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origi
 // An entry read as a decimal 32-bit signed integer; anything else counts as 0.
 std::int32_t commeNombre(const std::string& entree);
 
+// This game's list merged with what another may have written since: for each level the lower
+// of the two counts (as commeNombre reads them; on a tie, the entry on disk, unchanged), and
+// beyond the shorter list, the longer one's entries.
+std::vector<std::string> fusionner(const std::vector<std::string>& ici,
+                                   const std::vector<std::string>& surDisque);
+
 }  // namespace resultats

@@ -72,6 +72,42 @@ TEST_F(Resultats, AResultIsStoredOnlyWhenItImprovesAndTheFileFollows) {
     EXPECT_EQ(contenu(fichier()), "5\r\n30\r\n");
 }
 
+TEST(FusionDesResultats, KeepsTheLowerCountOfEachLevelAndTheLongerListsRest) {
+    struct Cas {
+        Entrees ici, surDisque, fusion;
+    };
+    const Cas cas[] = {
+        {{"7"}, {"7", "9", "6"}, {"7", "9", "6"}},  // the other game went further
+        {{"5", "9"}, {"7"}, {"5", "9"}},            // this one did
+        {{"10", "7"}, {"7", "5"}, {"7", "5"}},      // each level's lower count
+        {{"abc", "4"}, {"3", "x"}, {"abc", "x"}},   // not a number counts as 0
+        {{"007", "-2"}, {"7", "-2"}, {"7", "-2"}},  // a tie keeps the disk's entry
+        {{}, {"12"}, {"12"}},
+        {{"12"}, {}, {"12"}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(resultats::fusionner(c.ici, c.surDisque), c.fusion)
+            << testing::PrintToString(c.ici) << " and " << testing::PrintToString(c.surDisque);
+}
+
+// Two games on one folder, the second started before the first's wins: a record of the second
+// keeps what the first stored, says "Record !" by its own list, and lists the merged results.
+TEST_F(Resultats, ASecondGameKeepsWhatTheFirstStoredMeanwhile) {
+    auto autre =
+        std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options());
+    gagner(1, 7);
+    gagner(2, 9);
+    gagner(3, 6);
+    ASSERT_EQ(contenu(fichier()), "7\r\n9\r\n6\r\n");
+    gagner(*autre, 1, 8);
+    EXPECT_NE(autre->lMessage->text().find("Record !"), std::string::npos)
+        << "a record by the list this game had";
+    EXPECT_EQ(contenu(fichier()), "7\r\n9\r\n6\r\n");
+    EXPECT_EQ(*autre->Statistiques, (Entrees{"7", "9", "6"}));
+    gagner(*autre, 2, 4);
+    EXPECT_EQ(contenu(fichier()), "7\r\n4\r\n6\r\n");
+}
+
 TEST_F(Resultats, EntriesLoadWhateverTheirLineEndsAndAreListedAsStored) {
     for (const char* octets : {"12\r\n30\r\n", "12\n30\n", "12\r30",
                                "\xEF\xBB\xBF"
