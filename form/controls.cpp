@@ -2,10 +2,6 @@
 // that stand for a click on the intro, the message panel and the menu's panels. The pointer
 // keeps working alongside; whichever moved the paddle last wins.
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "engine/anim/float_animation.h"
 #include "form/principale.h"
 

@@ -1,6 +1,6 @@
-// The results file kept safe: read once at start, replaced atomically at each record, copied
-// aside first when it could not be read whole, and every problem told to the player in their
-// words.
+// The results file kept safe: read at start, read again and merged at each record (another
+// copy of the game may have written), replaced atomically, copied aside first when it could not
+// be read whole, and every problem told to the player in their words.
 
 #include "form/player_results.h"
 
@@ -139,7 +139,10 @@ std::vector<std::string> ResultatsJoueur::enregistrer(const std::string& chemin,
     }
     // Another copy of the game may have written since this one read the file: under the
     // folder's lock, what is on disk now is read again and merged in, so neither loses a level.
-    const engine::FolderLock verrou(std::filesystem::path(chemin).parent_path());
+    const std::filesystem::path dossier = std::filesystem::path(chemin).parent_path();
+    std::error_code sansDossier;
+    std::filesystem::create_directories(dossier, sansDossier);  // the write says if it cannot
+    const engine::FolderLock verrou(dossier);
     const std::vector<std::string> fusion = relire(chemin, entrees);
     if (fichierIncomplet_ && !mettreDeCote(chemin)) return fusion;
     try {
@@ -162,14 +165,17 @@ std::vector<std::string> ResultatsJoueur::relire(const std::string& chemin,
         case ReadEnding::Missing:  // removed meanwhile: written again as it was read
         case ReadEnding::DanglingLink:
         case ReadEnding::NotRegular:  // the write refuses these and says why
+        case ReadEnding::CannotOpen:  // nothing read: the lines read at start still serve
+            if (maintenant.fin == ReadEnding::CannotOpen) fichierIncomplet_ = true;
             return entrees;
-        case ReadEnding::CannotOpen:
         case ReadEnding::ReadFailed:
         case ReadEnding::TooLarge:
             // What could not be read is copied aside before the file is replaced.
             fichierIncomplet_ = true;
             break;
         case ReadEnding::Whole:
+            // Read whole now (another copy of the game may have set the old one aside).
+            fichierIncomplet_ = false;
             break;
     }
     lu_ = std::move(maintenant);

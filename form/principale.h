@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "engine/anim/color_key_animation.h"
 #include "engine/anim/float_animation.h"
 #include "engine/anim/tick_animation.h"
-#include "engine/files/atomic_file.h"
 #include "engine/media/picture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"

@@ -121,8 +121,7 @@ void TfPrincipale::construireJoueur() {
         this->*f.membre = &plane;
     }
 
-    constexpr float surLeSol = kDemiHauteur - kRetraitSol;
-    ombre = &ajouter<engine::Disk>(*dmyScene, "ombre", {0, surLeSol, 0},
+    ombre = &ajouter<engine::Disk>(*dmyScene, "ombre", {0, kSurLeSol, 0},
                                    {0.25f, kEpaisseurFace, 0.25f});
     ombre->hitTest = false;
     ombre->setSubdivisions(24, 1);
@@ -137,12 +136,11 @@ void TfPrincipale::construireModeles() {
         modeleObstacle->setMaterial(slot, &lmsObstacle);
     modeleObstacle->onRender = [this](auto& s, auto& c) { ObstacleRender(s, c); };
 
-    constexpr float surLeSol = kDemiHauteur - kRetraitSol;
-    arrivee = &ajouter<engine::Plane>(*dmyScene, "arrivee", {0, surLeSol, 0},
+    arrivee = &ajouter<engine::Plane>(*dmyScene, "arrivee", {0, kSurLeSol, 0},
                                       {kLargeur, 0.5f, kEpaisseurFace});
     arrivee->setRotationAngleX(90);
     arrivee->setMaterial(&tmsArrivee);
-    depart = &ajouter<engine::Plane>(*dmyScene, "depart", {0, surLeSol, 0},
+    depart = &ajouter<engine::Plane>(*dmyScene, "depart", {0, kSurLeSol, 0},
                                      {kLargeur, 0.5f, kEpaisseurFace});
     depart->setRotationAngleX(90);
     depart->setMaterial(&cmsDepart);

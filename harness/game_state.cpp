@@ -106,18 +106,26 @@ void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
 
 }  // namespace
 
+void Journal::noter(const Entendu& entendu) {
+    partition.push_back(entendu);
+    if (garderTout || partition.size() <= kGardesSansEtat) return;
+    const std::size_t oublies = partition.size() - kGardesSansEtat / 2;
+    partition.erase(partition.begin(), partition.begin() + static_cast<std::ptrdiff_t>(oublies));
+    listes = listes > oublies ? listes - oublies : 0;
+}
+
 void Journal::ecouter(OptionsFormulaire& options, const engine::Clock& horloge) {
     options.avertir = [this, avant = std::move(options.avertir)](const std::string& message) {
         avertissements.push_back(message);
         if (avant) avant(message);
     };
     options.son = [this, &horloge, avant = std::move(options.son)](Son son) {
-        partition.push_back({horloge.now(), son});
+        noter({horloge.now(), son});
         if (avant) avant(son);
     };
     options.volume = [this, &horloge, avant = std::move(options.volume)](float niveau,
                                                                          float fondu) {
-        partition.push_back({horloge.now(), std::nullopt, niveau, fondu});
+        noter({horloge.now(), std::nullopt, niveau, fondu});
         volume_ = niveau;
         if (avant) avant(niveau, fondu);
     };

@@ -19,9 +19,11 @@ struct Journal {
         float fondu = 0;
     };
     // Since the start (tubrix-sim mixes it for `sound-dump`), or, without `garderTout`, only
-    // since the last state: a page that plays for hours keeps nothing it has reported.
+    // since the last state and at most the latest kGardesSansEtat: a page that plays for
+    // hours, asked for its state or not, keeps a few kilobytes.
     std::vector<Entendu> partition;
     bool garderTout = true;
+    static constexpr std::size_t kGardesSansEtat = 256;
     std::size_t listes = 0;  // how much of the partition the states have listed
 
     // The volume as the game set it last.
@@ -32,6 +34,7 @@ struct Journal {
     void ecouter(OptionsFormulaire& options, const engine::Clock& horloge);
 
   private:
+    void noter(const Entendu& entendu);
     float volume_ = 1;
 };
 

@@ -23,7 +23,7 @@ inline constexpr float kCentreZ = kDemiLongueur;
 inline constexpr float kRetraitFace = 0.001f;
 inline constexpr float kEpaisseurFace = 0.001f;
 // The ball's shadow and the start and finish strips lie just above the floor's face.
-inline constexpr float kRetraitSol = 2 * kRetraitFace;
+inline constexpr float kSurLeSol = kDemiHauteur - 2 * kRetraitFace;
 
 // Where the player's group (the paddle, its light and the camera) starts along the tunnel.
 inline constexpr float kDepartJoueur = -23;

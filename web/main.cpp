@@ -18,7 +18,7 @@
 #include "engine/platform/web/page.h"
 #include "harness/autoplay.h"
 #include "harness/game_state.h"
-#include "harness/lancer_niveau.h"
+#include "harness/level_start.h"
 #include "harness/measures.h"
 
 namespace {
@@ -37,11 +37,15 @@ struct Page {
 };
 
 // The results folder written out to the page's storage; a failure is told on the console
-// (the game itself goes on, with the file in memory).
+// (the game itself goes on, with the file in memory). Module.tubrixKept counts the writes that
+// reached the storage, for the page's test to wait on.
 void conserverResultats() {
     // clang-format off
     EM_ASM({
-        FS.syncfs(false, (err) => { if (err) console.warn('Tubrix: results not kept:', err); });
+        FS.syncfs(false, (err) => {
+            if (err) console.warn('Tubrix: results not kept:', err);
+            else Module.tubrixKept = (Module.tubrixKept || 0) + 1;
+        });
     });
     // clang-format on
 }

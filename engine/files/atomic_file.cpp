@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,8 +74,20 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page's file system keeps no extended attributes: nothing is marked, nothing cleared away.
+void mark(int) {}
+void unmark(int) {}
+bool marked(int) {
+    return false;
+}
+#else
 void mark(int fd) {
     ::fsetxattr(fd, kMarkName, kMarkValue.data(), kMarkValue.size(), 0);  // none: name alone
+}
+
+void unmark(int fd) {
+    ::fremovexattr(fd, kMarkName);
 }
 
 bool marked(int fd) {
@@ -82,8 +96,44 @@ bool marked(int fd) {
     return size == static_cast<ssize_t>(kMarkValue.size()) &&
            std::string_view(value, kMarkValue.size()) == kMarkValue;
 }
+#endif
+
+void removeStaleIn(const fs::path& folder, const std::string& prefix,
+                   fs::file_time_type olderThan) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!isTemporaryName(entry.path().filename().string(), prefix)) continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (entry.last_write_time(error) >= olderThan || error) continue;
+        const UniqueFd fd(
+            ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd && marked(fd.get()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
+    }
+}
 
 }  // namespace
+
+SaveTemporary createSaveTemporary(const fs::path& target) {
+    std::string name = (target.parent_path() / temporaryPrefix(target)).string() +
+                       std::string(kTemporaryRandom) + std::string(kTemporarySuffix);
+    UniqueFd fd(::mkostemps(name.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC));
+    if (!fd) throw FileError::fromSystem("write a temporary file beside", target, errno);
+    // Held until the file is closed, so a clean-up at another start knows this save is under
+    // way.
+    ::flock(fd.get(), LOCK_EX);
+    mark(fd.get());
+    return {std::move(fd), std::move(name)};
+}
+
+void unmarkSaveTemporary(int fd) {
+    unmark(fd);
+}
+
+bool carriesSaveMark(const fs::path& candidate) {
+    const UniqueFd fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return fd && marked(fd.get());
+}
 
 bool isSaveTemporary(const fs::path& file, const fs::path& candidate) {
     return isTemporaryName(candidate.filename().string(), temporaryPrefix(file));
@@ -104,18 +154,11 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
             "cannot create the folder " + target.parent_path().string() + ": " + error.message(),
             FileProblem::System, error.value());
 
-    std::string temporary = (target.parent_path() / temporaryPrefix(target)).string() +
-                            std::string(kTemporaryRandom) + std::string(kTemporarySuffix);
-    const UniqueFd fd(
-        ::mkostemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC));
-    if (!fd) throw FileError::fromSystem("write a temporary file beside", target, errno);
-    // Held until the rename, so a cleanup at another start knows this save is under way.
-    ::flock(fd.get(), LOCK_EX);
-    mark(fd.get());
+    const SaveTemporary saving = createSaveTemporary(target);
+    const UniqueFd& fd = saving.fd;
+    const std::string& temporary = saving.name.native();
     const bool written =
         ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    // The file the player gets carries nothing of the game's bookkeeping.
-    ::fremovexattr(fd.get(), kMarkName);
     if (!written) {
         const int code = errno;
         ::unlink(temporary.c_str());
@@ -126,6 +169,8 @@ void replaceFileAtomically(const fs::path& file, std::string_view bytes) {
         ::unlink(temporary.c_str());
         throw FileError::fromSystem("replace", target, code);
     }
+    // In its place: a kill before this leaves a marked file that only the clean-up can take.
+    unmarkSaveTemporary(fd.get());
     syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
 }
 
@@ -136,18 +181,15 @@ void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) 
     } catch (const FileError&) {
         return;  // a link to nothing: no save could have started
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = temporaryPrefix(target);
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (!isTemporaryName(entry.path().filename().string(), prefix)) continue;
-        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-        if (entry.last_write_time(error) >= olderThan || error) continue;
-        const UniqueFd fd(
-            ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd && marked(fd.get()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-            ::unlink(entry.path().c_str());
-    }
+    // Beside the file it replaces, and beside the name the game knows it by, where copies
+    // aside are made.
+    const auto folderOf = [](const fs::path& p) {
+        return p.has_parent_path() ? p.parent_path() : fs::path(".");
+    };
+    const std::string prefix = temporaryPrefix(file);
+    removeStaleIn(folderOf(target), temporaryPrefix(target), olderThan);
+    if (folderOf(file) != folderOf(target) || prefix != temporaryPrefix(target))
+        removeStaleIn(folderOf(file), prefix, olderThan);
 }
 
 }  // namespace engine

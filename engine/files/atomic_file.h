@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/files/unique_fd.h"
+
 namespace engine {
 
 // What stood in the way of a write, for a message in the player's words.
@@ -47,6 +49,21 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
 // where it does not, nothing is removed). A file the player named is never touched.
 void removeStaleTemporaries(const std::filesystem::path& file,
                             std::filesystem::file_time_type olderThan);
+
+// A save's temporary file, open for writing, beside the file it will become or be copied from:
+// named and marked as only a save's are, and locked while it is open, so that a clean-up at
+// another start leaves it alone until a kill has left it behind for good.
+struct SaveTemporary {
+    UniqueFd fd;
+    std::filesystem::path name;
+};
+SaveTemporary createSaveTemporary(const std::filesystem::path& target);
+// Once it has taken its place (renamed or linked), through the descriptor still open: the file
+// the player gets carries nothing of the game's bookkeeping.
+void unmarkSaveTemporary(int fd);
+
+// Whether `candidate` carries the mark of a save under way or cut short.
+bool carriesSaveMark(const std::filesystem::path& candidate);
 
 // Whether `candidate` is named as a save of `file` names its temporary file (the name alone).
 bool isSaveTemporary(const std::filesystem::path& file, const std::filesystem::path& candidate);

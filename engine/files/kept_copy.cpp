@@ -20,13 +20,13 @@ std::filesystem::path numbered(const std::filesystem::path& base, int n) {
     return n == 1 ? base : std::filesystem::path(base.string() + "." + std::to_string(n));
 }
 
-// A new file at the first free name; never an existing one, never through a link.
-UniqueFd createFresh(const std::filesystem::path& base, std::filesystem::path& name) {
+// Gives the whole copy at `temporary` the first free name: never an existing file's, never
+// through a link (a hard link fails where the name is taken, whatever is there).
+std::filesystem::path placeFresh(const std::filesystem::path& temporary,
+                                 const std::filesystem::path& base) {
     for (int n = 1; n <= kMostCopies; ++n) {
-        name = numbered(base, n);
-        UniqueFd fd(
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (fd) return fd;
+        const std::filesystem::path name = numbered(base, n);
+        if (::link(temporary.c_str(), name.c_str()) == 0) return name;
         if (errno != EEXIST) throw FileError::fromSystem("create", name, errno);
     }
     throw FileError::fromSystem("find a free name for", base, EEXIST);
@@ -40,8 +40,10 @@ std::filesystem::path keepCopyAside(const std::filesystem::path& file,
     int error = 0;
     const UniqueFd from = openRegularFile(file, why, error);
     if (!from) throw FileError::fromSystem("read", file, error ? error : EINVAL);
-    std::filesystem::path name;
-    const UniqueFd to = createFresh(base, name);
+    // Written whole under a save's temporary name first: a kill part-way leaves no copy that
+    // looks complete, and what it leaves the next start clears away.
+    const SaveTemporary copy = createSaveTemporary(base.parent_path() / file.filename());
+    const UniqueFd& to = copy.fd;
     std::string chunk;
     bool whole = true;
     int failure = 0;
@@ -55,10 +57,18 @@ std::filesystem::path keepCopyAside(const std::filesystem::path& file,
         failure = errno;
     }
     if (!whole) {
-        ::unlink(name.c_str());
-        throw FileError::fromSystem("copy " + file.string() + " to", name, failure);
+        ::unlink(copy.name.c_str());
+        throw FileError::fromSystem("copy " + file.string() + " to", base, failure);
     }
-    return name;
+    try {
+        const std::filesystem::path name = placeFresh(copy.name, base);
+        ::unlink(copy.name.c_str());
+        unmarkSaveTemporary(to.get());
+        return name;
+    } catch (const FileError&) {
+        ::unlink(copy.name.c_str());
+        throw;
+    }
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@
 #include "engine/ui/label.h"
 #include "form/principale.h"
 #include "harness/autoplay.h"
-#include "harness/lancer_niveau.h"
+#include "harness/level_start.h"
 #include "support/temp_folder.h"
 #include "tools/tubrix-sim/simulator.h"
 

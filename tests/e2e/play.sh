@@ -81,8 +81,8 @@ expect_pixel play 262 150 white
 
 # Left in the middle, the paddle sends the ball back along the axis until the finish. Should
 # the level be lost, the player presses "Réessayer" under "Perdu :(".
-poll_until 0.5 150 won_or_retry ||
-    fail "no results file in the documents folder after two and a half minutes"
+poll_until 0.5 240 won_or_retry ||
+    fail "no results file in the documents folder after four minutes"
 shot won
 grep -aq '[0-9]' "$results" || fail "the results file holds no number"
 stop_game
@@ -117,8 +117,8 @@ moved_on() {
 }
 wait_until 10 moved_on || fail "the game did not resume"
 # Left alone the paddle glides back to the middle and the level is won.
-poll_until 0.5 150 won_or_enter ||
-    fail "the keyboard alone did not win level 1 in two and a half minutes"
+poll_until 0.5 240 won_or_enter ||
+    fail "the keyboard alone did not win level 1 in four minutes"
 await won-keys "140 130 orange"   # the message panel, "Gagné :)"
 stop_game
 

@@ -106,20 +106,25 @@ void vieillir(const fs::path& f) {
 // each start clears what earlier kills left, but not what is too young to judge or what a
 // save under way holds.
 TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
+    if (!tubrix_test::gardeLesMarques(dossier)) GTEST_SKIP() << "no extended attributes here";
     const fs::path f = dossier / "tubrix.txt";
-    const std::vector<fs::path> vieux = tubrix_test::tuerUneSauvegarde(f);
-    ASSERT_FALSE(vieux.empty()) << "no kill landed mid-save";
-    for (const fs::path& t : vieux) vieillir(t);
-    const fs::path tenu = vieux.front();
-    const int verrou = ::open(tenu.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+    const std::vector<fs::path> perimes = tubrix_test::tuerUneSauvegarde(f);
+    const std::vector<fs::path> tenus = tubrix_test::tuerUneSauvegarde(f);
     const std::vector<fs::path> jeunes = tubrix_test::tuerUneSauvegarde(f);
-    ASSERT_FALSE(jeunes.empty()) << "no second kill landed mid-save";
+    ASSERT_FALSE(perimes.empty() || tenus.empty() || jeunes.empty()) << "a kill missed its save";
+    for (const fs::path& t : perimes) vieillir(t);
+    for (const fs::path& t : tenus) vieillir(t);
+    std::vector<int> verrous;  // as a save under way holds its file
+    for (const fs::path& t : tenus) {
+        verrous.push_back(::open(t.c_str(), O_RDONLY));
+        ASSERT_EQ(::flock(verrous.back(), LOCK_EX), 0);
+    }
 
     engine::removeStaleTemporaries(f, fs::file_time_type::clock::now() - std::chrono::minutes(1));
-    ::close(verrou);
+    for (const int v : verrous) ::close(v);
+    for (const fs::path& t : perimes) EXPECT_FALSE(fs::exists(t)) << t << " was left";
     std::vector<fs::path> attendus = jeunes;
-    attendus.push_back(tenu);
+    attendus.insert(attendus.end(), tenus.begin(), tenus.end());
     std::vector<fs::path> restes = temporaires(f);
     std::sort(restes.begin(), restes.end());
     std::sort(attendus.begin(), attendus.end());
@@ -129,6 +134,7 @@ TEST_F(Remplacement, TemporaryFilesLeftByAKilledSaveAreRemovedOnceStale) {
 // The clean-up removes what a save made and nothing else: files a person named, however close
 // to a save's names, stay, however old.
 TEST_F(Remplacement, TheCleanUpLeavesEveryFileAPersonNamed) {
+    if (!tubrix_test::gardeLesMarques(dossier)) GTEST_SKIP() << "no extended attributes here";
     const fs::path f = dossier / "tubrix.txt";
     const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(f);
     ASSERT_FALSE(laisses.empty()) << "no kill landed mid-save";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,14 +47,27 @@ inline std::vector<fs::path> temporaires(const fs::path& fichier) {
     return trouves;
 }
 
+// Whether `dossier` keeps user extended attributes, which mark a save's temporary file; where
+// it does not (tmpfs before Linux 6.6), the clean-up rightly removes nothing.
+inline bool gardeLesMarques(const fs::path& dossier) {
+    const fs::path essai = dossier / ".essai-attributs";
+    std::ofstream(essai) << "";
+    const bool garde = ::setxattr(essai.c_str(), "user.essai", "1", 1, 0) == 0;
+    fs::remove(essai);
+    return garde;
+}
+
 // Kills, mid-save, a child process that saves `fichier` over and over, until a kill leaves a
-// temporary file behind; returns what that kill left (nothing after 50 tries).
+// temporary file behind, marked as a save's; returns what that kill left (nothing after 50
+// tries).
 inline std::vector<fs::path> tuerUneSauvegarde(const fs::path& fichier) {
     const std::vector<fs::path> avant = temporaires(fichier);
     const auto nouveaux = [&] {
         std::vector<fs::path> laisses;
         for (const fs::path& t : temporaires(fichier))
-            if (std::find(avant.begin(), avant.end(), t) == avant.end()) laisses.push_back(t);
+            if (std::find(avant.begin(), avant.end(), t) == avant.end() &&
+                engine::carriesSaveMark(t))
+                laisses.push_back(t);
         return laisses;
     };
     for (int essai = 0; essai < 50; ++essai) {

@@ -113,6 +113,7 @@ TEST_F(FichierHostile, ALinkedFileStaysALinkAndKeepsItsMode) {
 }
 
 TEST_F(FichierHostile, TheNextStartRemovesWhatAKilledSaveLeft) {
+    if (!tubrix_test::gardeLesMarques(dossier())) GTEST_SKIP() << "no extended attributes here";
     const std::vector<fs::path> laisses = tubrix_test::tuerUneSauvegarde(fichier());
     ASSERT_FALSE(laisses.empty()) << "no kill landed between the create and the rename";
     // The next start, some minutes later.

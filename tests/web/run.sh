@@ -13,7 +13,8 @@ mkdir -p "$driver"
 cp "$here/web_test.mjs" "$driver/"
 # The driver is installed again only when the lock file changes, and counts as installed only
 # once npm has finished: an interrupted install is redone.
-if ! cmp -s "$here/package-lock.json" "$driver/installed-lock.json"; then
+command -v npm >/dev/null || { echo "run.sh: npm is missing: bash scripts/setup --web installs it" >&2; exit 1; }
+if ! cmp -s "$here/package-lock.json" "$driver/installed-lock.json" || [ ! -d "$driver/node_modules" ]; then
     rm -f "$driver/installed-lock.json"
     cp "$here/package.json" "$here/package-lock.json" "$driver/"
     (cd "$driver" && fetch_or_stop "the browser test's driver (puppeteer-core)" \

@@ -181,20 +181,18 @@ try {
     await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10);
     await page.mouse.click(320, top + 111);
     check(await waitFor(page, 'a won level', (s) => s.gagne, 120), 'the bot wins level 1');
-    // The result reaches the page's storage a moment after it is written: reload until the
-    // game reads it back at its start.
-    const stored = await until('the result in the page\'s storage', async () => {
-        top = await open(page);
-        const s = await state(page);
-        return s.statistiques.length > 0 && s;
-    }, 30);
+    // The result reaches the page's storage a moment after it is written.
+    await until('the result in the page\'s storage',
+                () => page.evaluate(() => Module.tubrixKept > 0), 30);
+    top = await open(page);
+    const stored = await state(page);
     await page.mouse.click(320, top + 180);
     await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10);
     await page.mouse.click(320, top + 200);  // "Statistiques"
     const stats = await waitFor(page, 'the results panel',
                                 (s) => s.visible.includes('recStatistiques'), 5);
     await pixels(page, top, [[320, 180]], 'statistiques');
-    check(stored && stats && /^[0-9]+$/.test(stats.statistiques[0]),
+    check(stored.statistiques.length > 0 && stats && /^[0-9]+$/.test(stats.statistiques[0]),
           `after a reload "Statistiques" lists the result (${JSON.stringify(stats && stats.statistiques)})`);
 
     // The frames measure, as tubrix-bench prints it.

@@ -2,8 +2,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "harness/autoplay.h"
-#include "harness/lancer_niveau.h"
+#include "harness/level_start.h"
 #include "harness/measures.h"
 #include "tools/tubrix-bench/modes.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/game.h"
 #include "harness/autoplay.h"
-#include "harness/lancer_niveau.h"
+#include "harness/level_start.h"
 #include "harness/measures.h"
 #include "tools/tubrix-bench/modes.h"
 

@@ -68,7 +68,7 @@ class Simulateur {
     int hauteur_ = kHauteurFenetre;
     void cmdAutoplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
-    // What the game shows (state.cpp, layout.cpp, level.cpp, screenshot.cpp).
+    // What the game shows (simulator.cpp, layout.cpp, level.cpp, screenshot.cpp).
     void cmdState(const Mots& m, std::ostream& out);
     void cmdLayout(const Mots& m, std::ostream& out);
     void cmdLevel(const Mots& m, std::ostream& out);

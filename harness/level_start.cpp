@@ -1,4 +1,4 @@
-#include "harness/lancer_niveau.h"
+#include "harness/level_start.h"
 
 void lancerNiveau(TfPrincipale& f, int niveau) {
     f.jeu = ejMenu;
