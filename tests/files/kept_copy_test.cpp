@@ -4,7 +4,9 @@
 #include "engine/files/kept_copy.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/files/atomic_file.h"
@@ -59,6 +61,39 @@ TEST_F(CopieDeCote, ACopyThatCannotBeWrittenWholeIsRemoved) {
     std::signal(SIGXFSZ, ancienSignal);
     EXPECT_FALSE(fs::exists(dossier / "tubrix.txt.illisible"));
     EXPECT_EQ(contenu(dossier / "tubrix.txt").size(), 100'000u);
+}
+
+// A copy killed part-way leaves no copy under a kept name: what the kill left is a save's
+// temporary file, which the next start clears away.
+TEST_F(CopieDeCote, ACopyKilledPartWayLeavesNoCopyThatLooksWhole) {
+    const std::string octets(4 << 20, 'x');
+    ecrireFichier(dossier / "tubrix.txt", octets);
+    const fs::path base = dossier / "tubrix.txt.illisible";
+    bool tue = false;
+    for (int essai = 0; essai < 50 && !tue; ++essai) {
+        const auto avant = tubrix_test::temporaires(dossier / "tubrix.txt");
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            try {
+                for (;;) engine::keepCopyAside(dossier / "tubrix.txt", base);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!tue && std::chrono::steady_clock::now() < limite)
+            tue = tubrix_test::temporaires(dossier / "tubrix.txt").size() > avant.size();
+        ::kill(enfant, SIGKILL);
+        ::waitpid(enfant, nullptr, 0);
+    }
+    ASSERT_TRUE(tue) << "no kill landed mid-copy";
+    for (const auto& e : fs::directory_iterator(dossier)) {
+        const std::string nom = e.path().filename().string();
+        if (nom.starts_with("tubrix.txt.illisible")) {
+            EXPECT_EQ(fs::file_size(e.path()), octets.size()) << nom << " is cut short";
+        }
+    }
 }
 
 }  // namespace
