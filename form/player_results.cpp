@@ -69,12 +69,45 @@ std::string ResultatsJoueur::codeset() const {
     return options_.codeset.empty() ? engine::systemCodeset() : options_.codeset;
 }
 
-std::string ResultatsJoueur::chemin() const {
-    const auto dossier = options_.documents ? options_.documents : engine::documentsFolder();
+std::string ResultatsJoueur::chemin() {
+    std::optional<std::filesystem::path> dossier = options_.documents;
+    if (!dossier) {
+        const engine::DocumentsLookup trouve = engine::findDocumentsFolder();
+        signalerListeDesDossiers(trouve);
+        dossier = trouve.folder;
+    }
     // With no usable home folder there is nowhere that is the player's: rather than the root
     // of the file system or the working folder, the results stay in memory for the run.
     if (!dossier) return {};
     return (*dossier / kNomFichier).string();
+}
+
+// The desktop's list of the user's folders was there but could not be read: the player learns
+// why their results are not where that list may have said.
+void ResultatsJoueur::signalerListeDesDossiers(const engine::DocumentsLookup& trouve) {
+    using engine::ReadEnding;
+    std::string raison;
+    switch (trouve.listEnding) {
+        case ReadEnding::Whole:
+        case ReadEnding::Missing:
+        case ReadEnding::DanglingLink:  // as good as none, for the desktop too
+            return;
+        case ReadEnding::NotRegular:
+            raison = "ce n'est pas un fichier ordinaire";
+            break;
+        case ReadEnding::TooLarge:
+            raison = "elle dépasse 64 Kio";
+            break;
+        case ReadEnding::CannotOpen:
+        case ReadEnding::ReadFailed:
+            raison = raisonEnClair(trouve.listError);
+            break;
+    }
+    avertissements_.avertir(Avertissement::ListeDesDossiers,
+                            "La liste des dossiers de l'utilisateur (" +
+                                trouve.folderList.string() + ") n'a pas pu être lue (" + raison +
+                                ") : les résultats sont enregistrés dans " +
+                                (trouve.folder ? trouve.folder->string() : std::string("?")) + ".");
 }
 
 std::vector<std::string> ResultatsJoueur::charger(const std::string& chemin) {

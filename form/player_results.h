@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/files/atomic_file.h"
+#include "engine/files/documents.h"
 #include "form/results_file.h"
 #include "form/warnings.h"
 
@@ -33,8 +34,9 @@ class ResultatsJoueur {
     ResultatsJoueur(Options options, Avertissements& avertissements);
 
     // The file's full path; empty when there is no usable home folder, and then the results
-    // stay in memory for the run.
-    std::string chemin() const;
+    // stay in memory for the run. Tells the player when the desktop's list of folders could
+    // not be read.
+    std::string chemin();
     // The entries of the file at `chemin` (none when it is missing or unreadable), after the
     // temporary files a killed save left beside it are cleared away.
     std::vector<std::string> charger(const std::string& chemin);
@@ -46,6 +48,7 @@ class ResultatsJoueur {
                                          const std::vector<std::string>& entrees);
 
   private:
+    void signalerListeDesDossiers(const engine::DocumentsLookup& trouve);
     // What the file holds now, merged into `entrees`; the read becomes the one written back.
     std::vector<std::string> relire(const std::string& chemin,
                                     const std::vector<std::string>& entrees);

@@ -20,6 +20,7 @@ enum class Avertissement : std::uint8_t {
     CopieGardee,
     CopieImpossible,
     EcritureImpossible,
+    ListeDesDossiers,
 };
 
 class Avertissements {

@@ -1,7 +1,7 @@
 #include "engine/files/documents.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -27,28 +27,39 @@ std::optional<std::filesystem::path> documentsLine(const std::string& line,
 
 }  // namespace
 
-std::optional<std::filesystem::path> documentsFolder(const Environment& environment) {
+DocumentsLookup findDocumentsFolder(const Environment& environment) {
+    DocumentsLookup lookup;
     // Only an absolute home that exists: a relative one would follow the working folder, and
     // a missing one would be created from scratch (as root, anywhere).
     const char* homeText = environment("HOME");
-    if (!homeText || homeText[0] != '/') return std::nullopt;
+    if (!homeText || homeText[0] != '/') return lookup;
     const std::filesystem::path home = homeText;
     std::error_code error;
-    if (!std::filesystem::is_directory(home, error)) return std::nullopt;
+    if (!std::filesystem::is_directory(home, error)) return lookup;
     const char* config = environment("XDG_CONFIG_HOME");
     const std::filesystem::path configDir =
         config && config[0] == '/' ? std::filesystem::path(config) : home / ".config";
-    std::ifstream dirs(configDir / "user-dirs.dirs");
+    lookup.folderList = configDir / "user-dirs.dirs";
+    const FileContents list = readRegularFile(lookup.folderList, kFolderListLimit);
+    lookup.listEnding = list.ending;
+    lookup.listError = list.error;
     std::optional<std::filesystem::path> found;
-    for (std::string line; std::getline(dirs, line);)
-        if (auto path = documentsLine(line, home)) found = path;  // the last one counts
+    if (list.ending == ReadEnding::Whole) {
+        std::istringstream lines(list.bytes);
+        for (std::string line; std::getline(lines, line);)
+            if (auto path = documentsLine(line, home)) found = path;  // the last one counts
+    }
     // A documents folder that is the home folder itself is how a desktop says "none".
-    if (found && *found != home) return found;
-    return home / "Documents";
+    lookup.folder = found && *found != home ? *found : home / "Documents";
+    return lookup;
 }
 
-std::optional<std::filesystem::path> documentsFolder() {
-    return documentsFolder([](const char* name) { return std::getenv(name); });
+DocumentsLookup findDocumentsFolder() {
+    return findDocumentsFolder([](const char* name) { return std::getenv(name); });
+}
+
+std::optional<std::filesystem::path> documentsFolder(const Environment& environment) {
+    return findDocumentsFolder(environment).folder;
 }
 
 }  // namespace engine

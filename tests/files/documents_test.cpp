@@ -1,9 +1,11 @@
 #include "engine/files/documents.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -68,6 +70,45 @@ TEST(DocumentsFolder, IsNoneWithoutAnAbsoluteHomeThatExists) {
         })) << (home ? home : "(unset)");
     }
     EXPECT_FALSE(fs::exists(missing));
+}
+
+// What a player (or another program) may have put at the name of the desktop's list: it is
+// neither waited on nor read past a limit, and the default folder serves, with the reason.
+TEST(DocumentsFolder, AListThatCannotBeReadWholeIsNotUsedAndSaysWhy) {
+    const fs::path home = fs::temp_directory_path() / ("tubrix-liste-" + std::to_string(getpid()));
+    const fs::path liste = home / ".config" / "user-dirs.dirs";
+    struct Cas {
+        const char* what;
+        std::function<void()> poser;
+        engine::ReadEnding attendu;
+    };
+    const Cas cas[] = {
+        {"a FIFO no one writes to", [&] { ASSERT_EQ(::mkfifo(liste.c_str(), 0600), 0); },
+         engine::ReadEnding::NotRegular},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", liste); },
+         engine::ReadEnding::NotRegular},
+        {"a folder", [&] { fs::create_directory(liste); }, engine::ReadEnding::NotRegular},
+        {"too large, though it names a folder",
+         [&] {
+             std::ofstream(liste) << "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n"
+                                  << std::string(engine::kFolderListLimit, '#');
+         },
+         engine::ReadEnding::TooLarge},
+    };
+    const std::string homeText = home.string();
+    for (const Cas& c : cas) {
+        fs::remove_all(home);
+        fs::create_directories(home / ".config");
+        c.poser();
+        const engine::DocumentsLookup trouve =
+            engine::findDocumentsFolder([&](const char* name) -> const char* {
+                return std::string(name) == "HOME" ? homeText.c_str() : nullptr;
+            });
+        EXPECT_EQ(trouve.folder, home / "Documents") << c.what;
+        EXPECT_EQ(trouve.listEnding, c.attendu) << c.what;
+        EXPECT_EQ(trouve.folderList, liste) << c.what;
+    }
+    fs::remove_all(home);
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ class FormeDeTest {
         form.FormShow();
     }
 
-    // Results go to the test's own folder in ASCII, and warnings are kept to be read.
-    OptionsFormulaire options() {
+    // Results go to the test's own folder in ASCII (or, SansDossier, where the user's
+    // environment says), and warnings are kept to be read.
+    enum Dossier { DossierDuTest, SansDossier };
+    OptionsFormulaire options(Dossier dossier = DossierDuTest) {
         OptionsFormulaire o;
-        o.documents = documents.chemin();
+        if (dossier == DossierDuTest) o.documents = documents.chemin();
         o.codeset = "ANSI_X3.4-1968";
         o.heureFichiers = std::filesystem::file_time_type::clock::now;
         o.avertir = [this](const std::string& message) { avertissements.push_back(message); };

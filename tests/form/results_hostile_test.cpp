@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,41 @@ TEST_F(FichierHostile, AStartLeavesEveryFileThePlayerNamedLikeTheResults) {
     fs::create_symlink(dossier() / "sync" / "tubrix.txt", fichier());
     f = demarrer();
     for (const fs::path& p : aGarder) EXPECT_TRUE(fs::exists(p)) << p << " was removed";
+}
+
+// The desktop's list of the user's folders replaced by a FIFO no one writes to, or a link to a
+// device without end: the game starts at once, with its results in ~/Documents, and says why.
+TEST_F(FichierHostile, AnUnreadableListOfTheUsersFoldersStartsTheGameWithAWarning) {
+    const fs::path config = dossier() / ".config";
+    struct Environnement {  // the process's own, put back after the test
+        std::string nom;
+        std::optional<std::string> avant;
+        Environnement(const char* n, const fs::path& valeur) : nom(n) {
+            if (const char* v = std::getenv(n)) avant = v;
+            ::setenv(n, valeur.c_str(), 1);
+        }
+        ~Environnement() {
+            if (avant)
+                ::setenv(nom.c_str(), avant->c_str(), 1);
+            else
+                ::unsetenv(nom.c_str());
+        }
+    };
+    const Environnement home("HOME", dossier());
+    const Environnement xdg("XDG_CONFIG_HOME", config);
+    for (const bool tube : {true, false}) {
+        fs::remove_all(config);
+        fs::create_directories(config);
+        if (tube)
+            ASSERT_EQ(::mkfifo((config / "user-dirs.dirs").c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", config / "user-dirs.dirs");
+        avertissements.clear();
+        TfPrincipale f(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options(SansDossier));
+        EXPECT_EQ(f.nomFichierStat, (dossier() / "Documents" / "tubrix.txt").string());
+        EXPECT_TRUE(averti("user-dirs.dirs")) << (tube ? "FIFO" : "/dev/zero");
+        EXPECT_TRUE(averti("pas un fichier ordinaire"));
+    }
 }
 
 TEST_F(FichierHostile, TheWarningShowsInABannerThatOkDismissesAndTheNextFollows) {
