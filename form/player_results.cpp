@@ -34,6 +34,20 @@ std::string raisonEnClair(int erreur) {
             return "le dossier n'existe pas";
         case EIO:
             return "erreur du disque";
+        case ELOOP:
+            return "ses liens symboliques tournent en rond";
+        case ENXIO:
+        case ENODEV:
+            return "ce n'est pas un fichier ordinaire";
+        case ENAMETOOLONG:
+            return "son chemin est trop long";
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+            return "le système manque de ressources";
+        case ETXTBSY:
+        case EBUSY:
+            return "il est occupé par un autre programme";
         default:
             return "erreur du système n° " + std::to_string(erreur);
     }
@@ -134,6 +148,14 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
             avertissements_.avertir(Avertissement::PasUnFichier, pasUnFichier(chemin));
             break;
         case ReadEnding::CannotOpen:
+            // Nothing could be read, so nothing can be copied aside: the file stays as it is.
+            fichierIncomplet_ = true;
+            avertissements_.avertir(Avertissement::LectureIncomplete,
+                                    fichier + " n'a pas pu être ouvert (" +
+                                        raisonEnClair(lu_.erreur) +
+                                        ") : il n'est pas remplacé, les résultats de cette "
+                                        "partie restent en mémoire.");
+            break;
         case ReadEnding::ReadFailed:
         case ReadEnding::TooLarge: {
             fichierIncomplet_ = true;

@@ -14,11 +14,14 @@ UniqueFd openRegularFile(const std::filesystem::path& file, ReadEnding& why, int
     if (!fd) {
         error = errno;
         struct stat link {};
+        struct stat there {};
         if (error == ENOENT)
             why =
                 ::lstat(file.c_str(), &link) == 0 ? ReadEnding::DanglingLink : ReadEnding::Missing;
+        else if (error == EISDIR || (::stat(file.c_str(), &there) == 0 && !S_ISREG(there.st_mode)))
+            why = ReadEnding::NotRegular;  // a socket, a device without its driver...
         else
-            why = error == EISDIR ? ReadEnding::NotRegular : ReadEnding::CannotOpen;
+            why = ReadEnding::CannotOpen;
         return {};
     }
     struct stat opened {};

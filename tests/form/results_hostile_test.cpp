@@ -1,10 +1,13 @@
 // What sits at the results file's name cannot hang the game, flood its memory, lose the
 // player's results or make a save write where it should not; the player is told, in the game.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +179,45 @@ TEST_F(FichierHostile, AnUnreadableListOfTheUsersFoldersStartsTheGameWithAWarnin
         EXPECT_EQ(f.nomFichierStat, (dossier() / "Documents" / "tubrix.txt").string());
         EXPECT_TRUE(averti("user-dirs.dirs")) << (tube ? "FIFO" : "/dev/zero");
         EXPECT_TRUE(averti("pas un fichier ordinaire"));
+    }
+}
+
+// What stands at the results file's name is told in words, and only what the game will do.
+TEST_F(FichierHostile, ALinkLoopAndASocketAreToldInWordsAndLeftAsTheyAre) {
+    struct Cas {
+        const char* what;
+        std::function<void()> poser;
+        const char* mots;
+    };
+    const Cas cas[] = {
+        {"a link loop",
+         [&] {
+             fs::create_symlink(dossier() / "b", fichier());
+             fs::create_symlink(fichier(), dossier() / "b");
+         },
+         "tournent en rond"},
+        {"a socket",
+         [&] {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un adresse{};
+             adresse.sun_family = AF_UNIX;
+             fichier().string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+             ::close(s);
+         },
+         "pas un fichier ordinaire"},
+    };
+    for (const Cas& c : cas) {
+        fs::remove_all(dossier());
+        fs::create_directories(dossier());
+        c.poser();
+        auto f = demarrer();
+        gagner(*f, 1, 7);
+        EXPECT_TRUE(averti(c.mots)) << c.what;
+        EXPECT_FALSE(averti("n°")) << c.what << ": a number, not words";
+        EXPECT_FALSE(averti("sera d'abord copié")) << c.what << ": no copy can be made";
+        std::error_code e;
+        EXPECT_FALSE(fs::is_regular_file(fichier(), e)) << c.what << " replaced";
     }
 }
 
