@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/media/utf8.h"
+
 void JsonWriter::separate() {
     if (needComma_) out_ += ',';
     needComma_ = true;
@@ -41,10 +43,12 @@ JsonWriter& JsonWriter::key(std::string_view name) {
     return *this;
 }
 
+// Always valid JSON in UTF-8: text read from anywhere (a script line, a home folder's name)
+// may hold bytes that are not UTF-8, and each such byte is written as U+FFFD.
 JsonWriter& JsonWriter::value(std::string_view text) {
     separate();
     out_ += '"';
-    for (unsigned char c : text) {
+    for (const char32_t c : engine::decodeUtf8(text)) {
         switch (c) {
             case '"':
                 out_ += "\\\"";
@@ -64,10 +68,10 @@ JsonWriter& JsonWriter::value(std::string_view text) {
             default:
                 if (c < 0x20) {
                     char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
                     out_ += escaped;
                 } else {
-                    out_ += static_cast<char>(c);
+                    engine::appendUtf8(out_, c);
                 }
         }
     }

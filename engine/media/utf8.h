@@ -9,4 +9,7 @@ namespace engine {
 // as one U+FFFD, so text read from anywhere still measures and draws.
 std::u32string decodeUtf8(std::string_view text);
 
+// Appends the UTF-8 bytes of code point `cp` (U+FFFD for a surrogate or beyond U+10FFFF).
+void appendUtf8(std::string& out, char32_t cp);
+
 }  // namespace engine

@@ -65,6 +65,24 @@ TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
     }
 }
 
+// Scripts come from anywhere: a line that is not UTF-8 still gets an answer in UTF-8, its odd
+// bytes shown as U+FFFD and its control characters escaped.
+TEST(Simulator, AnswersAreValidUtf8WhateverTheBytesOfTheLine) {
+    const Answers r = run("fr\xC3\x28ob \xFF\x01\xE2\x82\n");
+    ASSERT_EQ(r.lines.size(), 1u);
+    const std::string& l = r.lines[0];
+    EXPECT_TRUE(contains(l, "fr\xEF\xBF\xBD(ob")) << l;
+    for (std::size_t i = 0; i < l.size();) {
+        const auto c = static_cast<unsigned char>(l[i]);
+        const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        ASSERT_NE(n, 0u) << "a byte that starts no UTF-8 sequence at " << i << " in " << l;
+        for (std::size_t k = 1; k < n; ++k)
+            ASSERT_EQ(static_cast<unsigned char>(l[i + k]) & 0xC0, 0x80) << "at " << i + k;
+        EXPECT_GE(c, 0x20u) << "a raw control character at " << i;
+        i += n;
+    }
+}
+
 TEST(Simulator, LevelAnswersTheCatalogueAsStoredInSinglePrecision) {
     const Answers r = run("level 9\nlevel 10\nlevel 0\n");
     ASSERT_EQ(r.lines.size(), 3u);

@@ -1,5 +1,6 @@
 // tubrix-sim: the real game without a window, driven by a script (see docs/tubrix-sim.md).
 
+#include <charconv>
 #include <clocale>
 #include <cstring>
 #include <fstream>
@@ -16,10 +17,13 @@ int usage() {
     return 2;
 }
 
+// "WxH", each a whole number from 1 to 16384; nothing that overflows is taken for another.
 bool lireTaille(const std::string& text, int& w, int& h) {
-    int used = 0;
-    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 &&
-           used == static_cast<int>(text.size()) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    const char* fin = text.data() + text.size();
+    const auto [x, e1] = std::from_chars(text.data(), fin, w);
+    if (e1 != std::errc() || x == fin || *x != 'x') return false;
+    const auto [y, e2] = std::from_chars(x + 1, fin, h);
+    return e2 == std::errc() && y == fin && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace
