@@ -53,6 +53,12 @@ std::string raisonEnClair(int erreur) {
     }
 }
 
+std::string lienEtranger(const std::string& chemin) {
+    return "Le fichier des résultats (" + chemin +
+           ") est un lien posé par un autre utilisateur dans un dossier partagé : il n'est ni lu "
+           "ni suivi, les résultats de cette partie restent en mémoire.";
+}
+
 std::string resultatsLus(std::size_t n) {
     return std::to_string(n) + (n > 1 ? " résultats" : " résultat");
 }
@@ -109,6 +115,9 @@ void ResultatsJoueur::signalerListeDesDossiers(const engine::DocumentsLookup& tr
         case ReadEnding::NotRegular:
             raison = "ce n'est pas un fichier ordinaire";
             break;
+        case ReadEnding::ForeignLink:
+            raison = "c'est un lien posé par un autre utilisateur";
+            break;
         case ReadEnding::TooLarge:
             raison = "elle dépasse 64 Kio";
             break;
@@ -143,6 +152,9 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
             break;
         case ReadEnding::DanglingLink:
             avertissements_.avertir(Avertissement::LienMort, lienMort(chemin));
+            break;
+        case ReadEnding::ForeignLink:
+            avertissements_.avertir(Avertissement::LienEtranger, lienEtranger(chemin));
             break;
         case ReadEnding::NotRegular:
             avertissements_.avertir(Avertissement::PasUnFichier, pasUnFichier(chemin));
@@ -219,6 +231,7 @@ std::vector<std::string> ResultatsJoueur::relire(const std::string& chemin,
     switch (maintenant.fin) {
         case ReadEnding::Missing:  // removed meanwhile: written again as it was read
         case ReadEnding::DanglingLink:
+        case ReadEnding::ForeignLink:
         case ReadEnding::NotRegular:  // the write refuses these and says why
         case ReadEnding::CannotOpen:  // nothing read: the lines read at start still serve
             if (maintenant.fin == ReadEnding::CannotOpen) fichierIncomplet_ = true;
@@ -263,6 +276,9 @@ void ResultatsJoueur::signalerEcriture(const std::string& chemin, const engine::
             return;
         case engine::FileProblem::NotRegular:
             avertissements_.avertir(Avertissement::PasUnFichier, pasUnFichier(chemin), e.what());
+            return;
+        case engine::FileProblem::ForeignLink:
+            avertissements_.avertir(Avertissement::LienEtranger, lienEtranger(chemin), e.what());
             return;
         case engine::FileProblem::System:
             avertissements_.avertir(Avertissement::EcritureImpossible,

@@ -21,6 +21,7 @@ enum class Avertissement : std::uint8_t {
     CopieImpossible,
     EcritureImpossible,
     ListeDesDossiers,
+    LienEtranger,
 };
 
 class Avertissements {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/files/foreign_link.h"
 #include "engine/files/unique_fd.h"
 #include "engine/files/write_all.h"
 
@@ -33,6 +34,9 @@ constexpr std::string_view kMarkValue = "save under way";
 
 // The file a write to `file` replaces: `file` itself, or where its links lead.
 fs::path writeTarget(const fs::path& file) {
+    if (isForeignLink(file))
+        throw FileError(file.string() + " is a link another user planted",
+                        FileProblem::ForeignLink);
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
     const fs::path target = fs::canonical(file, error);

@@ -13,6 +13,7 @@ namespace engine {
 enum class FileProblem {
     System,        // the system refused (see code(): a full disk, no permission...)
     DanglingLink,  // the name is a symbolic link to nothing: nothing was touched
+    ForeignLink,   // a link another user planted in a shared folder: nothing was touched
     NotRegular,    // a folder, a FIFO or a device is at the name: nothing was touched
 };
 

@@ -5,9 +5,16 @@
 
 #include <cerrno>
 
+#include "engine/files/foreign_link.h"
+
 namespace engine {
 
 UniqueFd openRegularFile(const std::filesystem::path& file, ReadEnding& why, int& error) {
+    error = 0;
+    if (isForeignLink(file)) {
+        why = ReadEnding::ForeignLink;
+        return {};
+    }
     // Non-blocking, so a FIFO at the name opens at once instead of waiting for a writer.
     UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     error = 0;

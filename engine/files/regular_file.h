@@ -16,6 +16,7 @@ enum class ReadEnding {
     Whole,         // every byte was read
     Missing,       // nothing at that name
     DanglingLink,  // a symbolic link to nothing
+    ForeignLink,   // a link another user planted in a shared folder: not followed
     NotRegular,    // a folder, a FIFO, a device...: not read
     CannotOpen,    // there, but could not be opened (see `error`)
     ReadFailed,    // an error part-way: `bytes` holds what came before it

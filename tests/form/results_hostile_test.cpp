@@ -221,6 +221,46 @@ TEST_F(FichierHostile, ALinkLoopAndASocketAreToldInWordsAndLeftAsTheyAre) {
     }
 }
 
+// The documents folder is shared and sticky, as /tmp is; another user plants the results
+// file's name as a link to a file of the player's, before the start or during play. The link
+// is neither read nor written through, the player's file stays as it was, and the banner says
+// why. (Planting a link as another user takes root.)
+TEST_F(FichierHostile, ALinkAnotherUserPlantedInASharedFolderIsNeverFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a link another user owns takes root";
+    const uid_t autre = 54321;
+    fs::permissions(dossier(), fs::perms(01777));
+    const fs::path aMoi = dossier().parent_path() / (dossier().filename().string() + "-profil");
+    struct Efface {
+        fs::path p;
+        ~Efface() { fs::remove(p); }
+    } efface{aMoi};
+    const auto planter = [&] {
+        fs::remove(fichier());
+        fs::create_symlink(aMoi, fichier());
+        ASSERT_EQ(::lchown(fichier().c_str(), autre, autre), 0);
+    };
+    for (const bool avantLeDebut : {true, false}) {
+        ecrireFichier(aMoi, "export PATH\n");
+        fs::remove(fichier());
+        if (avantLeDebut) planter();
+        auto f = demarrer();
+        if (!avantLeDebut) planter();
+        gagner(*f, 1, 7);
+        const char* quand = avantLeDebut ? "planted before the start" : "planted during play";
+        EXPECT_EQ(contenu(aMoi), "export PATH\n") << quand;
+        EXPECT_TRUE(fs::is_symlink(fichier())) << quand;
+        EXPECT_TRUE(averti("posé par un autre utilisateur")) << quand;
+        EXPECT_EQ(*f->Statistiques, std::vector<std::string>{"7"}) << quand << ": kept in memory";
+    }
+    // The player's own link in the same folder still leads to their file.
+    fs::remove(fichier());
+    ecrireFichier(aMoi, "12\r\n");
+    fs::create_symlink(aMoi, fichier());
+    auto f = demarrer();
+    gagner(*f, 1, 7);
+    EXPECT_EQ(contenu(aMoi), "7\r\n");
+}
+
 TEST_F(FichierHostile, TheWarningShowsInABannerThatOkDismissesAndTheNextFollows) {
     ASSERT_EQ(::mkfifo(fichier().c_str(), 0600), 0);
     ecrireFichier(dossier() / "sans-importance", "");
