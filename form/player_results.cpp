@@ -47,7 +47,7 @@ std::string raisonEnClair(int erreur) {
             return "le système manque de ressources";
         case ETXTBSY:
         case EBUSY:
-            return "il est occupé par un autre programme";
+            return "fichier occupé par un autre programme";
         default:
             return "erreur du système n° " + std::to_string(erreur);
     }
@@ -57,6 +57,21 @@ std::string lienEtranger(const std::string& chemin) {
     return "Le fichier des résultats (" + chemin +
            ") est un lien posé par un autre utilisateur dans un dossier partagé : il n'est ni lu "
            "ni suivi, les résultats de cette partie restent en mémoire.";
+}
+
+// What stood in the way of a write or a copy, in the player's words.
+std::string raisonDe(const engine::FileError& e) {
+    switch (e.problem()) {
+        case engine::FileProblem::DanglingLink:
+            return "c'est un lien vers un fichier qui n'existe pas";
+        case engine::FileProblem::NotRegular:
+            return "ce n'est pas un fichier ordinaire";
+        case engine::FileProblem::ForeignLink:
+            return "c'est un lien posé par un autre utilisateur";
+        case engine::FileProblem::System:
+            break;
+    }
+    return raisonEnClair(e.code());
 }
 
 std::string resultatsLus(std::size_t n) {
@@ -261,8 +276,7 @@ bool ResultatsJoueur::mettreDeCote(const std::string& chemin) {
     } catch (const engine::FileError& e) {
         avertissements_.avertir(
             Avertissement::CopieImpossible,
-            "L'ancien fichier des résultats n'a pas pu être copié à côté (" +
-                raisonEnClair(e.code()) +
+            "L'ancien fichier des résultats n'a pas pu être copié à côté (" + raisonDe(e) +
                 ") : il n'est pas remplacé, et les nouveaux résultats restent en mémoire.",
             e.what());
         return false;
@@ -282,7 +296,7 @@ void ResultatsJoueur::signalerEcriture(const std::string& chemin, const engine::
             return;
         case engine::FileProblem::System:
             avertissements_.avertir(Avertissement::EcritureImpossible,
-                                    ecritureImpossible(raisonEnClair(e.code())), e.what());
+                                    ecritureImpossible(raisonDe(e)), e.what());
             return;
     }
 }

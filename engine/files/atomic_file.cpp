@@ -27,10 +27,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemporaryInfix = ".tubrix-save-";
 constexpr std::string_view kTemporaryRandom = "XXXXXX";
 constexpr std::string_view kTemporarySuffix = ".tmp";
-// And, where the file system keeps extended attributes, marked as the game's own while the save
-// is under way: the clean-up removes only a file that has the name and the mark.
-constexpr const char* kMarkName = "user.tubrix";
-constexpr std::string_view kMarkValue = "save under way";
 
 // The file a write to `file` replaces: `file` itself, or where its links lead.
 fs::path writeTarget(const fs::path& file) {
@@ -86,6 +82,11 @@ bool marked(int) {
     return false;
 }
 #else
+// Where the file system keeps extended attributes, marked as the game's own while the save is
+// under way: the clean-up removes only a file that has the name and the mark.
+constexpr const char* kMarkName = "user.tubrix";
+constexpr std::string_view kMarkValue = "save under way";
+
 void mark(int fd) {
     ::fsetxattr(fd, kMarkName, kMarkValue.data(), kMarkValue.size(), 0);  // none: name alone
 }

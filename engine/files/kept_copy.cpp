@@ -1,6 +1,7 @@
 #include "engine/files/kept_copy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,7 +27,15 @@ std::filesystem::path placeFresh(const std::filesystem::path& temporary,
                                  const std::filesystem::path& base) {
     for (int n = 1; n <= kMostCopies; ++n) {
         const std::filesystem::path name = numbered(base, n);
+#ifdef __EMSCRIPTEN__
+        // A page's file system has no hard links, and a page is one process: a free name is
+        // taken by renaming into it.
+        struct stat there {};
+        if (::lstat(name.c_str(), &there) == 0) continue;
+        if (::rename(temporary.c_str(), name.c_str()) == 0) return name;
+#else
         if (::link(temporary.c_str(), name.c_str()) == 0) return name;
+#endif
         if (errno != EEXIST) throw FileError::fromSystem("create", name, errno);
     }
     throw FileError::fromSystem("find a free name for", base, EEXIST);
@@ -39,6 +48,11 @@ std::filesystem::path keepCopyAside(const std::filesystem::path& file,
     ReadEnding why = ReadEnding::Whole;
     int error = 0;
     const UniqueFd from = openRegularFile(file, why, error);
+    if (!from && why == ReadEnding::ForeignLink)
+        throw FileError(file.string() + " is a link another user planted",
+                        FileProblem::ForeignLink);
+    if (!from && (why == ReadEnding::NotRegular || why == ReadEnding::DanglingLink))
+        throw FileError(file.string() + " is not a regular file", FileProblem::NotRegular);
     if (!from) throw FileError::fromSystem("read", file, error ? error : EINVAL);
     // Written whole under a save's temporary name first: a kill part-way leaves no copy that
     // looks complete, and what it leaves the next start clears away.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <iterator>
 
 #include "engine/files/atomic_file.h"
 #include "files_fixture.h"
@@ -70,22 +71,31 @@ TEST_F(CopieDeCote, ACopyKilledPartWayLeavesNoCopyThatLooksWhole) {
     ecrireFichier(dossier / "tubrix.txt", octets);
     const fs::path base = dossier / "tubrix.txt.illisible";
     bool tue = false;
+    // Anything new beside the file: a temporary file, or a copy under a kept name.
+    const auto fichiers = [&] {
+        return std::distance(fs::directory_iterator(dossier), fs::directory_iterator());
+    };
     for (int essai = 0; essai < 50 && !tue; ++essai) {
-        const auto avant = tubrix_test::temporaires(dossier / "tubrix.txt");
+        const auto avant = fichiers();
         const pid_t enfant = ::fork();
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
             try {
-                for (;;) engine::keepCopyAside(dossier / "tubrix.txt", base);
+                engine::keepCopyAside(dossier / "tubrix.txt", base);
             } catch (...) {
             }
-            ::_exit(1);
+            ::_exit(0);
         }
+        bool fini = false;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!tue && std::chrono::steady_clock::now() < limite)
-            tue = tubrix_test::temporaires(dossier / "tubrix.txt").size() > avant.size();
-        ::kill(enfant, SIGKILL);
-        ::waitpid(enfant, nullptr, 0);
+        while (!tue && !fini && std::chrono::steady_clock::now() < limite) {
+            tue = fichiers() > avant;
+            fini = ::waitpid(enfant, nullptr, WNOHANG) == enfant;
+        }
+        if (!fini) {
+            ::kill(enfant, SIGKILL);
+            ::waitpid(enfant, nullptr, 0);
+        }
     }
     ASSERT_TRUE(tue) << "no kill landed mid-copy";
     for (const auto& e : fs::directory_iterator(dossier)) {

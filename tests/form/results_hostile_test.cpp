@@ -198,12 +198,18 @@ TEST_F(FichierHostile, ALinkLoopAndASocketAreToldInWordsAndLeftAsTheyAre) {
          "tournent en rond"},
         {"a socket",
          [&] {
+             // Bound at a short name (a socket's path has a small limit), then moved in.
+             char court[] = "/tmp/tbxXXXXXX";
+             ASSERT_NE(::mkdtemp(court), nullptr);
+             const std::string nom = std::string(court) + "/s";
              const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un adresse{};
              adresse.sun_family = AF_UNIX;
-             fichier().string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+             nom.copy(adresse.sun_path, sizeof adresse.sun_path - 1);
              ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
              ::close(s);
+             fs::rename(nom, fichier());
+             fs::remove(court);
          },
          "pas un fichier ordinaire"},
     };
