@@ -28,18 +28,25 @@ constexpr std::string_view kTemporaryInfix = ".tubrix-save-";
 constexpr std::string_view kTemporaryRandom = "XXXXXX";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
-// The file a write to `file` replaces: `file` itself, or where its links lead.
+// The file a write to `file` replaces: `file` itself, or where its links lead, followed one
+// at a time so that a link planted by another user is refused wherever it lies.
 fs::path writeTarget(const fs::path& file) {
-    if (isForeignLink(file))
-        throw FileError(file.string() + " is a link another user planted",
-                        FileProblem::ForeignLink);
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
-    const fs::path target = fs::canonical(file, error);
-    if (error)
-        throw FileError(file.string() + " is a symbolic link to nothing", FileProblem::DanglingLink,
-                        error.value());
-    return target;
+    const FollowedPath followed = followOwnLinks(file);
+    switch (followed.end) {
+        case FollowedPath::End::Reached:
+            break;
+        case FollowedPath::End::Dangling:
+            throw FileError(file.string() + " is a symbolic link to nothing",
+                            FileProblem::DanglingLink, ENOENT);
+        case FollowedPath::End::Foreign:
+            throw FileError(followed.path.string() + " is a link another user planted",
+                            FileProblem::ForeignLink);
+        case FollowedPath::End::Loop:
+            throw FileError::fromSystem("replace", file, ELOOP);
+    }
+    struct stat self {};
+    const bool isLink = ::lstat(file.c_str(), &self) == 0 && S_ISLNK(self.st_mode);
+    return isLink ? followed.path : file;
 }
 
 // The permissions the new file gets: the old file's, or 0666 less the umask.

@@ -11,12 +11,18 @@ namespace engine {
 
 UniqueFd openRegularFile(const std::filesystem::path& file, ReadEnding& why, int& error) {
     error = 0;
-    if (isForeignLink(file)) {
+    const FollowedPath followed = followOwnLinks(file);
+    if (followed.end == FollowedPath::End::Foreign) {
         why = ReadEnding::ForeignLink;
         return {};
     }
-    // Non-blocking, so a FIFO at the name opens at once instead of waiting for a writer.
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // Where the links lead, opened without following one more (a link that appeared since is
+    // refused); a link loop is left for the system to report. Non-blocking, so a FIFO at the
+    // name opens at once instead of waiting for a writer.
+    const bool followedAll = followed.end == FollowedPath::End::Reached;
+    const std::filesystem::path& openedPath = followedAll ? followed.path : file;
+    UniqueFd fd(::open(openedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                                               (followedAll ? O_NOFOLLOW : 0)));
     error = 0;
     if (!fd) {
         error = errno;
