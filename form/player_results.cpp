@@ -107,7 +107,9 @@ std::string ResultatsJoueur::codeset() const {
 std::string ResultatsJoueur::chemin() {
     std::optional<std::filesystem::path> dossier = options_.documents;
     if (!dossier) {
-        const engine::DocumentsLookup trouve = engine::findDocumentsFolder();
+        const engine::DocumentsLookup trouve =
+            options_.environnement ? engine::findDocumentsFolder(options_.environnement)
+                                   : engine::findDocumentsFolder();
         signalerListeDesDossiers(trouve);
         dossier = trouve.folder;
     }

@@ -19,8 +19,10 @@
 class ResultatsJoueur {
   public:
     struct Options {
-        // The folder the file lives in; unset: the user's documents folder.
+        // The folder the file lives in; unset: the user's documents folder, as `environnement`
+        // says (unset: the process's own environment).
         std::optional<std::filesystem::path> documents;
+        engine::Environment environnement;
         // The system's code page, for files without a byte-order mark; empty: the locale's.
         std::string codeset;
         // Told after the file was written whole.

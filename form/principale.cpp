@@ -10,9 +10,9 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
     : images(std::move(images_)),
       options_(std::move(options)),
       avertissements_(options_.avertir),
-      resultats_(
-          {options_.documents, options_.codeset, options_.resultatsEcrits, options_.heureFichiers},
-          avertissements_) {
+      resultats_({options_.documents, options_.environnement, options_.codeset,
+                  options_.resultatsEcrits, options_.heureFichiers},
+                 avertissements_) {
     construireScene();
     construireSurcouches();
     construireCommandes();

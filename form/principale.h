@@ -52,8 +52,10 @@ struct ImagesFormulaire {
 
 // What the form takes from the program that runs it.
 struct OptionsFormulaire {
-    // The folder the results file lives in; unset: the user's documents folder.
+    // The folder the results file lives in; unset: the user's documents folder, as the
+    // environment says (unset: the process's own; tests give one).
     std::optional<std::filesystem::path> documents;
+    std::function<const char*(const char*)> environnement;
     // The system's code page, for results files without a byte-order mark; empty: the
     // locale's.
     std::string codeset;

@@ -6,11 +6,10 @@
 #include <sys/un.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/files_fixture.h"
@@ -151,22 +150,8 @@ TEST_F(FichierHostile, AStartLeavesEveryFileThePlayerNamedLikeTheResults) {
 // device without end: the game starts at once, with its results in ~/Documents, and says why.
 TEST_F(FichierHostile, AnUnreadableListOfTheUsersFoldersStartsTheGameWithAWarning) {
     const fs::path config = dossier() / ".config";
-    struct Environnement {  // the process's own, put back after the test
-        std::string nom;
-        std::optional<std::string> avant;
-        Environnement(const char* n, const fs::path& valeur) : nom(n) {
-            if (const char* v = std::getenv(n)) avant = v;
-            ::setenv(n, valeur.c_str(), 1);
-        }
-        ~Environnement() {
-            if (avant)
-                ::setenv(nom.c_str(), avant->c_str(), 1);
-            else
-                ::unsetenv(nom.c_str());
-        }
-    };
-    const Environnement home("HOME", dossier());
-    const Environnement xdg("XDG_CONFIG_HOME", config);
+    // The game's own environment, given to it: the process's stays as it is.
+    const std::string home = dossier().string(), xdg = config.string();
     for (const bool tube : {true, false}) {
         fs::remove_all(config);
         fs::create_directories(config);
@@ -175,7 +160,12 @@ TEST_F(FichierHostile, AnUnreadableListOfTheUsersFoldersStartsTheGameWithAWarnin
         else
             fs::create_symlink("/dev/zero", config / "user-dirs.dirs");
         avertissements.clear();
-        TfPrincipale f(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options(SansDossier));
+        OptionsFormulaire o = options(SansDossier);
+        o.environnement = [&](const char* nom) -> const char* {
+            const std::string_view n = nom;
+            return n == "HOME" ? home.c_str() : n == "XDG_CONFIG_HOME" ? xdg.c_str() : nullptr;
+        };
+        TfPrincipale f(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), std::move(o));
         EXPECT_EQ(f.nomFichierStat, (dossier() / "Documents" / "tubrix.txt").string());
         EXPECT_TRUE(averti("user-dirs.dirs")) << (tube ? "FIFO" : "/dev/zero");
         EXPECT_TRUE(averti("pas un fichier ordinaire"));
