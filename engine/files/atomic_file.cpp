@@ -44,9 +44,7 @@ fs::path writeTarget(const fs::path& file) {
         case FollowedPath::End::Loop:
             throw FileError::fromSystem("replace", file, ELOOP);
     }
-    struct stat self {};
-    const bool isLink = ::lstat(file.c_str(), &self) == 0 && S_ISLNK(self.st_mode);
-    return isLink ? followed.path : file;
+    return followed.nameIsLink ? followed.path : file;
 }
 
 // The permissions the new file gets: the old file's, or 0666 less the umask.

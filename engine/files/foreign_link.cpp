@@ -50,29 +50,29 @@ FollowedPath followOwnLinks(const fs::path& file) {
         struct stat here {};
         if (::lstat(next.c_str(), &here) != 0) {
             // Not there: the rest of the path is as written (folders a save will create).
-            if (fileIsLink) return {next, End::Dangling};
+            if (fileIsLink) return {next, End::Dangling, fileIsLink};
             fs::path rest = next;
             while (!names.empty()) {
                 rest /= names.back();
                 names.pop_back();
             }
-            return {rest, End::Reached};
+            return {rest, End::Reached, fileIsLink};
         }
         if (!S_ISLNK(here.st_mode)) {
             reached = next;
             continue;
         }
-        if (plantedByAnother(here, reached)) return {next, End::Foreign};
-        if (++links > kMostLinks) return {next, End::Loop};
+        if (plantedByAnother(here, reached)) return {next, End::Foreign, fileIsLink};
+        if (++links > kMostLinks) return {next, End::Loop, fileIsLink};
         std::vector<char> target(static_cast<std::size_t>(here.st_size > 0 ? here.st_size : 255) +
                                  1);
         const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
-        if (n < 0) return {next, End::Dangling};
+        if (n < 0) return {next, End::Dangling, fileIsLink};
         const fs::path to(std::string(target.data(), static_cast<std::size_t>(n)));
         pushNames(to, names);
         if (to.is_absolute()) reached = to.root_path();
     }
-    return {reached.empty() ? fs::path(".") : reached, End::Reached};
+    return {reached.empty() ? fs::path(".") : reached, End::Reached, fileIsLink};
 }
 
 }  // namespace engine

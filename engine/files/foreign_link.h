@@ -19,6 +19,7 @@ struct FollowedPath {
     };
     std::filesystem::path path;
     End end = End::Reached;
+    bool nameIsLink = false;  // the name itself is a link, not only a folder on its way
 };
 FollowedPath followOwnLinks(const std::filesystem::path& file);
 
