@@ -178,7 +178,7 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
             break;
         case ReadEnding::CannotOpen:
             // Nothing could be read, so nothing can be copied aside: the file stays as it is.
-            fichierIncomplet_ = true;
+            copierAvantDeRemplacer_ = true;
             avertissements_.avertir(Avertissement::LectureIncomplete,
                                     fichier + " n'a pas pu être ouvert (" +
                                         raisonEnClair(lu_.erreur) +
@@ -187,9 +187,11 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
             break;
         case ReadEnding::ReadFailed:
         case ReadEnding::TooLarge: {
-            fichierIncomplet_ = true;
+            copierAvantDeRemplacer_ = true;
             const std::string raison =
-                lu_.fin == ReadEnding::TooLarge ? "il dépasse 1 Mio" : raisonEnClair(lu_.erreur);
+                lu_.fin == ReadEnding::TooLarge
+                    ? "il est trop long : le jeu n'en garde que ce qui tient en 1 Mio"
+                    : raisonEnClair(lu_.erreur);
             avertissements_.avertir(
                 Avertissement::LectureIncomplete,
                 fichier + " n'a pas pu être lu en entier (" + raison + "). Le jeu continue avec " +
@@ -197,6 +199,14 @@ void ResultatsJoueur::signalerLecture(const std::string& chemin, std::size_t ent
                     " ; au prochain record, l'ancien fichier sera d'abord copié à côté.");
             break;
         }
+    }
+    if (lu_.sansMarque) {
+        copierAvantDeRemplacer_ = true;
+        avertissements_.avertir(Avertissement::EncodageDevine,
+                                fichier +
+                                    " est en UTF-16 sans sa marque d'ordre des octets : il est lu "
+                                    "comme tel. Au prochain record, l'ancien fichier sera d'abord "
+                                    "copié à côté, et le nouveau portera la marque.");
     }
     if (const std::size_t n = lu_.illisibles())
         avertissements_.avertir(
@@ -228,7 +238,7 @@ std::vector<std::string> ResultatsJoueur::enregistrer(const std::string& chemin,
     std::filesystem::create_directories(dossier, sansDossier);  // the write says if it cannot
     const engine::FolderLock verrou(dossier);
     const std::vector<std::string> fusion = relire(chemin, entrees);
-    if (fichierIncomplet_ && !mettreDeCote(chemin)) return fusion;
+    if (copierAvantDeRemplacer_ && !mettreDeCote(chemin)) return fusion;
     try {
         engine::replaceFileAtomically(chemin, resultats::ecrire(fusion, lu_, codeset()));
         if (options_.ecrits) options_.ecrits();
@@ -251,16 +261,16 @@ std::vector<std::string> ResultatsJoueur::relire(const std::string& chemin,
         case ReadEnding::ForeignLink:
         case ReadEnding::NotRegular:  // the write refuses these and says why
         case ReadEnding::CannotOpen:  // nothing read: the lines read at start still serve
-            if (maintenant.fin == ReadEnding::CannotOpen) fichierIncomplet_ = true;
+            if (maintenant.fin == ReadEnding::CannotOpen) copierAvantDeRemplacer_ = true;
             return entrees;
         case ReadEnding::ReadFailed:
         case ReadEnding::TooLarge:
             // What could not be read is copied aside before the file is replaced.
-            fichierIncomplet_ = true;
+            copierAvantDeRemplacer_ = true;
             break;
         case ReadEnding::Whole:
             // Read whole now (another copy of the game may have set the old one aside).
-            fichierIncomplet_ = false;
+            copierAvantDeRemplacer_ = maintenant.sansMarque;
             break;
     }
     lu_ = std::move(maintenant);
@@ -270,7 +280,7 @@ std::vector<std::string> ResultatsJoueur::relire(const std::string& chemin,
 bool ResultatsJoueur::mettreDeCote(const std::string& chemin) {
     try {
         const std::filesystem::path copie = engine::keepCopyAside(chemin, chemin + ".illisible");
-        fichierIncomplet_ = false;
+        copierAvantDeRemplacer_ = false;
         avertissements_.avertir(
             Avertissement::CopieGardee,
             "L'ancien fichier des résultats est gardé sous " + copie.string() + ".");

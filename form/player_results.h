@@ -62,7 +62,7 @@ class ResultatsJoueur {
     Options options_;
     Avertissements& avertissements_;
     resultats::Lecture lu_;
-    // The file on disk holds more than the list (it could not be read whole): it is copied
-    // aside before it is first replaced.
-    bool fichierIncomplet_ = false;
+    // The file on disk is more than a rewrite gives back (it could not be read whole, or its
+    // encoding was told without its mark): it is copied aside before it is first replaced.
+    bool copierAvantDeRemplacer_ = false;
 };

@@ -17,11 +17,42 @@ std::size_t Lecture::illisibles() const {
         lignes.begin(), lignes.end(), [](const engine::TextLine& l) { return !l.decoded; }));
 }
 
+namespace {
+
+// A line as a rewrite gives it back: the bytes it was read from while its text is unchanged.
+// A UTF-16 line cut to an odd number of bytes cannot go back as it was: its bytes would shift
+// every line end after it. It is written from its text instead.
+std::string ligneReecrite(const std::string& entree, const engine::TextLine* lue,
+                          engine::TextEncoding encodage, const std::string& codeset) {
+    const bool inchangee =
+        lue && lue->utf8 == entree && lue->raw.size() % engine::unitWidth(encodage) == 0;
+    return inchangee ? lue->raw : engine::encodeText(entree, encodage, codeset);
+}
+
+// Keeps the lines whose rewrite fits in kTailleMax with room for the game's counts; true when
+// some had to go.
+bool garderCeQuiTient(Lecture& lecture, const std::string& codeset) {
+    const std::size_t finDeLigne = engine::encodeText("\r\n", lecture.encodage, codeset).size();
+    std::size_t taille = engine::byteOrderMark(lecture.encodage, codeset).size();
+    for (std::size_t i = 0; i < lecture.lignes.size(); ++i) {
+        const engine::TextLine& ligne = lecture.lignes[i];
+        taille += ligneReecrite(ligne.utf8, &ligne, lecture.encodage, codeset).size() + finDeLigne;
+        if (taille > kTailleMax - kPlaceDesComptes) {
+            lecture.lignes.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Lecture lire(std::string_view octets, const std::string& codeset) {
     engine::DecodedLines texte = engine::decodeLines(octets, codeset);
     Lecture lecture;
     lecture.lignes = std::move(texte.lines);
     lecture.encodage = texte.encoding;
+    lecture.sansMarque = texte.markMissing;
     lecture.fin = engine::ReadEnding::Whole;
     return lecture;
 }
@@ -37,22 +68,18 @@ Lecture lireFichier(const std::filesystem::path& fichier, const std::string& cod
     if (coupe && !lecture.lignes.empty() &&
         !engine::endsWithLineEnd(contenu.bytes, lecture.encodage))
         lecture.lignes.pop_back();
+    if (garderCeQuiTient(lecture, codeset)) lecture.fin = engine::ReadEnding::TooLarge;
     return lecture;
 }
 
 std::string ecrire(const std::vector<std::string>& entrees, const Lecture& origine,
                    const std::string& codeset) {
     const engine::TextEncoding encodage = origine.encodage;
-    const std::size_t largeur = engine::unitWidth(encodage);
     const std::string finDeLigne = engine::encodeText("\r\n", encodage, codeset);
     std::string octets = engine::byteOrderMark(encodage, codeset);
     for (std::size_t i = 0; i < entrees.size(); ++i) {
-        // A UTF-16 line cut to an odd number of bytes cannot go back as it was: its bytes would
-        // shift every line end after it. It is written from its text instead.
-        const bool inchangee = i < origine.lignes.size() && origine.lignes[i].utf8 == entrees[i] &&
-                               origine.lignes[i].raw.size() % largeur == 0;
-        octets +=
-            inchangee ? origine.lignes[i].raw : engine::encodeText(entrees[i], encodage, codeset);
+        const engine::TextLine* lue = i < origine.lignes.size() ? &origine.lignes[i] : nullptr;
+        octets += ligneReecrite(entrees[i], lue, encodage, codeset);
         octets += finDeLigne;
     }
     return octets;

@@ -22,6 +22,7 @@ enum class Avertissement : std::uint8_t {
     EcritureImpossible,
     ListeDesDossiers,
     LienEtranger,
+    EncodageDevine,
 };
 
 class Avertissements {

@@ -1,6 +1,6 @@
 // Any bytes as a results file, in each code page the system may have: reading never fails
 // outright, and what was read writes back and reads again to the same entries, in memory and
-// through a real file in a folder of the fuzzer's own.
+// through a real file in a folder of the fuzzer's own, where the game's own file reads whole.
 #include <unistd.h>
 
 #include <cstddef>
@@ -43,9 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The same through the file the game reads and replaces.
         std::ofstream(fichier, std::ios::binary | std::ios::trunc) << bytes;
         const resultats::Lecture lu = resultats::lireFichier(fichier, codeset);
-        verifier(lu.entrees() == entrees || bytes.size() > resultats::kTailleMax);
+        verifier(lu.entrees() == entrees || lu.fin == engine::ReadEnding::TooLarge);
         engine::replaceFileAtomically(fichier, resultats::ecrire(lu.entrees(), lu, codeset));
-        verifier(resultats::lireFichier(fichier, codeset).entrees() == lu.entrees());
+        const resultats::Lecture relu = resultats::lireFichier(fichier, codeset);
+        verifier(relu.entrees() == lu.entrees());
+        // What the game wrote is read whole, in the encoding it was written in, mark and all.
+        verifier(relu.fin == engine::ReadEnding::Whole && !relu.sansMarque);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -98,6 +99,19 @@ std::vector<std::string_view> rawLines(std::string_view bytes, Units units) {
     return lines;
 }
 
+// UTF-16 that lost its mark: every byte on one side, even offsets or odd ones, is NUL (the
+// high byte of an ASCII character, first in big-endian order), and some byte is not (a text of
+// NULs alone shows no order). No text in an 8-bit codeset looks like this, and none the game
+// writes can: a CR LF pair puts a non-NUL byte on each side.
+std::optional<Units> utf16ByItsNuls(std::string_view bytes) {
+    if (bytes.size() < 2) return std::nullopt;  // not one whole unit
+    bool nulEven = true, nulOdd = true;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        (i % 2 == 0 ? nulEven : nulOdd) &= bytes[i] == '\0';
+    if (nulEven == nulOdd) return std::nullopt;  // both: NULs alone; neither: no UTF-16
+    return Units{2, nulEven};
+}
+
 }  // namespace
 
 std::string systemCodeset() {
@@ -123,6 +137,11 @@ DecodedLines decodeLines(std::string_view bytes, const std::string& codeset) {
         bytes.remove_prefix(kUtf16BEMark.size());
         from = "UTF-16BE";
         units = {2, true};
+    } else if (const std::optional<Units> utf16 = utf16ByItsNuls(bytes)) {
+        units = *utf16;
+        decoded.encoding = units.bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        decoded.markMissing = true;
+        from = units.bigEndian ? "UTF-16BE" : "UTF-16LE";
     }
     Converter converter(from, "UTF-8");
     for (const std::string_view raw : rawLines(bytes, units)) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Text in the encodings a results file may come in: a byte-order mark of UTF-8, UTF-16 LE or
-// UTF-16 BE, or none and the system's code page (the locale's codeset). Inside the game text
-// is UTF-8.
+// UTF-16 BE, or none and the system's code page (the locale's codeset), unless a NUL in every
+// other byte shows UTF-16 that lost its mark. Inside the game text is UTF-8.
 
 #include <string>
 #include <string_view>
@@ -31,6 +31,9 @@ struct TextLine {
 struct DecodedLines {
     std::vector<TextLine> lines;
     TextEncoding encoding = TextEncoding::System;
+    // UTF-16 without its mark, told by the NUL in every unit: the byte order is the side the
+    // NULs are on (an ASCII character's high byte).
+    bool markMissing = false;
 };
 
 // The locale's codeset, as nl_langinfo reports it once the program has set its locale.

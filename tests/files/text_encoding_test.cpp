@@ -83,6 +83,70 @@ TEST(DecodeLines, AMarkSelectsItsEncodingAndIsSkipped) {
     EXPECT_EQ(texts(engine::decodeLines("caf\xE9", "ISO-8859-1")), Lines{"caf\xC3\xA9"});
 }
 
+// UTF-16 that lost its mark used to read as a few lines full of NULs, each an unlocked level.
+// Only a NUL in every unit, always on the same side, shows it; anything else stays the
+// system's text.
+TEST(DecodeLines, UnmarkedUtf16IsToldByANulInEveryUnit) {
+    struct Cas {
+        std::string bytes;
+        TextEncoding encoding;
+        bool markMissing;
+        Lines lines;
+    };
+    const Cas cas[] = {
+        {std::string("7\0\r\0\n\0"
+                     "9\0\r\0\n\0",
+                     12),
+         TextEncoding::Utf16LE,
+         true,
+         {"7", "9"}},
+        {std::string("\0"
+                     "7\0\n\0"
+                     "1\0"
+                     "2",
+                     8),
+         TextEncoding::Utf16BE,
+         true,
+         {"7", "12"}},
+        {std::string("\xE9\0t\0\xE9\0", 6), TextEncoding::Utf16LE, true, {"\xC3\xA9t\xC3\xA9"}},
+        // Cut after half a unit: the half is a line of its own that does not decode.
+        {std::string("7\0\n\0"
+                     "9",
+                     5),
+         TextEncoding::Utf16LE,
+         true,
+         {"7", "9"}},
+        // NULs on both sides, or nothing but NULs: no order shows, so no UTF-16.
+        {std::string("7\0\0"
+                     "9",
+                     4),
+         TextEncoding::System,
+         false,
+         {std::string("7\0\0"
+                      "9",
+                      4)}},
+        {std::string("\0\0\0\0", 4), TextEncoding::System, false, {std::string("\0\0\0\0", 4)}},
+        // A character beyond U+00FF has no NUL: the text is not taken for UTF-16.
+        {std::string("7\0\x01\x01", 4),
+         TextEncoding::System,
+         false,
+         {std::string("7\0\x01\x01", 4)}},
+        {"79\r\n", TextEncoding::System, false, {"79"}},
+        {"7", TextEncoding::System, false, {"7"}},
+        // The game's own rewrite of NULs in the system's codeset: its CR LF is on both sides.
+        {std::string("\0\0\0\0\0\r\n", 7),
+         TextEncoding::System,
+         false,
+         {std::string("\0\0\0\0\0", 5)}},
+    };
+    for (const Cas& c : cas) {
+        const engine::DecodedLines d = engine::decodeLines(c.bytes, kAscii);
+        EXPECT_EQ(d.encoding, c.encoding) << c.bytes.size();
+        EXPECT_EQ(d.markMissing, c.markMissing) << c.bytes.size();
+        EXPECT_EQ(texts(d), c.lines) << c.bytes.size();
+    }
+}
+
 // One bad byte used to end the text there: the lines after it were lost, and the damaged line
 // read as the number before the byte.
 TEST(DecodeLines, ALineThatDoesNotDecodeIsKeptAsItsBytesAndSpoilsNoOther) {

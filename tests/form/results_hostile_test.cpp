@@ -46,22 +46,83 @@ class FichierHostile : public FormeMontree {
     }
 };
 
+// The most "7" lines a rewrite keeps: each "7\r\n", leaving room for the game's own counts.
+constexpr std::size_t kLignesGardees =
+    (resultats::kTailleMax - resultats::kPlaceDesComptes) / std::string_view("7\r\n").size();
+
+std::string lignesDeSept(std::size_t n, std::string_view fin) {
+    std::string texte;
+    for (std::size_t i = 0; i < n; ++i) (texte += '7') += fin;
+    return texte;
+}
+
 // Over a megabyte of "7" lines: read up to the limit, told, and copied aside whole before the
 // first rewrite, even with a link planted at the copy's usual name.
 TEST_F(FichierHostile, ALargeFileIsReadUpToTheLimitAndKeptWholeBesideAPlantedLink) {
-    std::string gros;
-    while (gros.size() <= (1u << 20)) gros += "7\r\n";
+    const std::string gros = lignesDeSept((1u << 20) / 3 + 1, "\r\n");
     ecrireFichier(fichier(), gros);
     ecrireFichier(dossier() / ".profile", "export PATH");
     fs::create_symlink(dossier() / ".profile", dossier() / "tubrix.txt.illisible");
     auto f = demarrer();
-    EXPECT_EQ(f->Statistiques->size(), (1u << 20) / 3) << "the whole lines of the first MiB";
+    EXPECT_EQ(f->Statistiques->size(), kLignesGardees) << "the lines a rewrite keeps";
     EXPECT_TRUE(averti("1 Mio"));
     gagner(*f, 1, 2);
     EXPECT_EQ(contenu(dossier() / ".profile"), "export PATH");
     EXPECT_EQ(contenu(dossier() / "tubrix.txt.illisible.2"), gros);
     EXPECT_TRUE(contenu(fichier()).starts_with("2\r\n7\r\n"));
     EXPECT_TRUE(averti("tubrix.txt.illisible.2"));
+}
+
+// Under a megabyte with LF line ends, a file grew by half when the game rewrote it with CR LF,
+// and the next start cut it. What a rewrite keeps is sized by what it writes: the game's own
+// file is read whole at every start after, however many records follow.
+TEST_F(FichierHostile, TheGamesOwnRewriteOfALongFileIsReadWholeAtEveryStartAfter) {
+    const std::string lf = lignesDeSept(1'048'060 / 2, "\n");
+    ecrireFichier(fichier(), lf);
+    auto f = demarrer();
+    EXPECT_EQ(f->Statistiques->size(), kLignesGardees);
+    EXPECT_TRUE(averti("1 Mio"));
+    gagner(*f, 1, 2);
+    EXPECT_EQ(contenu(dossier() / "tubrix.txt.illisible"), lf);
+    const std::string reecrit = contenu(fichier());
+    EXPECT_LE(reecrit.size(), resultats::kTailleMax);
+
+    for (int niveau = 2; niveau <= 3; ++niveau) {
+        f = demarrer();
+        EXPECT_TRUE(avertissements.empty()) << avertissements.front();
+        EXPECT_EQ(f->Statistiques->size(), kLignesGardees);
+        gagner(*f, niveau, 3);
+        EXPECT_EQ(contenu(fichier()).size(), reecrit.size()) << "nothing cut at level " << niveau;
+    }
+    EXPECT_FALSE(fs::exists(dossier() / "tubrix.txt.illisible.2")) << "nothing more set aside";
+
+    // The cap exactly: one line more than a rewrite keeps is one too many.
+    ecrireFichier(fichier(), lignesDeSept(kLignesGardees + 1, "\r\n"));
+    f = demarrer();
+    EXPECT_EQ(f->Statistiques->size(), kLignesGardees);
+    EXPECT_TRUE(averti("1 Mio"));
+}
+
+// A results file saved as UTF-16 by an editor that left out the mark used to read as a few
+// lines full of NULs, each an unlocked level.
+TEST_F(FichierHostile, UnmarkedUtf16IsReadAsSuchKeptAsideAndWrittenBackWithItsMark) {
+    const std::string sansMarque(
+        "7\0\r\0\n\0"
+        "9\0\r\0\n\0",
+        12);
+    ecrireFichier(fichier(), sansMarque);
+    auto f = demarrer();
+    EXPECT_EQ(*f->Statistiques, (std::vector<std::string>{"7", "9"}));
+    EXPECT_TRUE(averti("UTF-16"));
+    gagner(*f, 1, 2);
+    EXPECT_EQ(contenu(dossier() / "tubrix.txt.illisible"), sansMarque);
+    EXPECT_EQ(contenu(fichier()), std::string("\xFF\xFE"
+                                              "2\0\r\0\n\0"
+                                              "9\0\r\0\n\0",
+                                              14));
+    f = demarrer();
+    EXPECT_TRUE(avertissements.empty());
+    EXPECT_EQ(*f->Statistiques, (std::vector<std::string>{"2", "9"}));
 }
 
 TEST_F(FichierHostile, AFifoOrAnEndlessDeviceIsNeitherReadNorReplaced) {
