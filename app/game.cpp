@@ -28,7 +28,7 @@ void poserIcone(engine::Window& fenetre, const std::filesystem::path& assets) {
 }  // namespace
 
 Jeu::Jeu(Options options)
-    : assets_(engine::findAssetDirectory(TUBRIX_ASSET_DIR)),
+    : assets_(engine::findAssetDirectory(TUBRIX_ASSET_FALLBACK)),
       images_(ImagesFormulaire::charger(assets_)),
       window_(optionsFenetre()),
       surface_(window_),

@@ -2,8 +2,9 @@
 # The game installed as a player gets it. `cmake --install` into a scratch root: every file in
 # its place, the menu entry and the AppStream data valid, and the installed program started
 # from another folder shows its window "Form1" with the title, then quits cleanly from its menu.
-# Then the Debian package: its Depends name the libraries, it holds the tree, and the program
-# unpacked from it elsewhere still finds its pictures.
+# Then the Debian package: the same bytes when built twice, accepted by lintian, its Depends
+# naming the libraries, holding the tree, and the program unpacked from it elsewhere still
+# finding its pictures.
 set -euo pipefail
 build=$1
 shots=$2
@@ -66,10 +67,20 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the installed game ended with status $status: $(cat "$shots/stderr.txt")"
 
-# The Debian package, built from this tree.
-cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
-    fail "cpack: $(tail -20 "$work/cpack.log")"
+# The Debian package, built from this tree, twice: in two folders, a second apart.
+export SOURCE_DATE_EPOCH=1797400000
+package() {
+    cpack --config "$build/CPackConfig.cmake" -B "$1" >"$work/cpack.log" 2>&1 ||
+        fail "cpack: $(tail -20 "$work/cpack.log")"
+}
+package "$work/pkg"
+sleep 1
+package "$work/pkg-again"
 deb=$(ls "$work"/pkg/tubrix_*.deb)
+cmp "$deb" "$work"/pkg-again/tubrix_*.deb || fail "two packages of one tree differ"
+# Debian's own checker: no error, no warning.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -E '^[EW]:' "$work/lintian.log" || cat "$work/lintian.log")"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2 libfreetype libfontconfig; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
@@ -82,4 +93,15 @@ for f in ./usr/games/tubrix ./usr/share/tubrix/title-card.png \
 done
 dpkg-deb -x "$deb" "$work/unpacked"
 "$work/unpacked/usr/games/tubrix" --version >/dev/null || fail "the unpacked program"
+# No folder of the machine that built it: another folder would make another program.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for folder in "$source_dir" "$(cd "$build" && pwd)"; do
+    ! grep -qF "$folder" "$work/unpacked/usr/games/tubrix" || fail "the program names $folder"
+done
+# The changelog and the copyright as Debian reads them, and no address the project does not own.
+zcat "$work/unpacked/usr/share/doc/tubrix/changelog.gz" | head -1 | grep -q '^tubrix (' ||
+    fail "the changelog"
+head -1 "$work/unpacked/usr/share/doc/tubrix/copyright" | grep -q '^Format: https://www.debian.org/' ||
+    fail "the copyright is not machine-readable"
+! grep -rlq 'tubrix\.org' "$work/unpacked" <(dpkg-deb -f "$deb") || fail "an address on tubrix.org"
 echo "installed, validated, started, quit and packaged"
