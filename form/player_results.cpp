@@ -4,7 +4,6 @@
 
 #include "form/player_results.h"
 
-#include <cerrno>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -12,66 +11,17 @@
 #include "engine/files/documents.h"
 #include "engine/files/folder_lock.h"
 #include "engine/files/kept_copy.h"
+#include "form/file_reasons.h"
 
 namespace {
 constexpr const char* kNomFichier = "tubrix.txt";
 // A save takes milliseconds: a temporary file this old was left by one that was cut short.
 constexpr std::chrono::minutes kAgeTemporaireAbandonne{1};
 
-// What the system said, in the player's words.
-std::string raisonEnClair(int erreur) {
-    switch (erreur) {
-        case ENOSPC:
-        case EDQUOT:
-            return "le disque est plein";
-        case EACCES:
-        case EPERM:
-            return "accès refusé";
-        case EROFS:
-            return "le disque est en lecture seule";
-        case ENOENT:
-        case ENOTDIR:
-            return "le dossier n'existe pas";
-        case EIO:
-            return "erreur du disque";
-        case ELOOP:
-            return "ses liens symboliques tournent en rond";
-        case ENXIO:
-        case ENODEV:
-            return "ce n'est pas un fichier ordinaire";
-        case ENAMETOOLONG:
-            return "son chemin est trop long";
-        case EMFILE:
-        case ENFILE:
-        case ENOMEM:
-            return "le système manque de ressources";
-        case ETXTBSY:
-        case EBUSY:
-            return "fichier occupé par un autre programme";
-        default:
-            return "erreur du système n° " + std::to_string(erreur);
-    }
-}
-
 std::string lienEtranger(const std::string& chemin) {
     return "Le fichier des résultats (" + chemin +
            ") est un lien posé par un autre utilisateur dans un dossier partagé : il n'est ni lu "
            "ni suivi, les résultats de cette partie restent en mémoire.";
-}
-
-// What stood in the way of a write or a copy, in the player's words.
-std::string raisonDe(const engine::FileError& e) {
-    switch (e.problem()) {
-        case engine::FileProblem::DanglingLink:
-            return "c'est un lien vers un fichier qui n'existe pas";
-        case engine::FileProblem::NotRegular:
-            return "ce n'est pas un fichier ordinaire";
-        case engine::FileProblem::ForeignLink:
-            return "c'est un lien posé par un autre utilisateur";
-        case engine::FileProblem::System:
-            break;
-    }
-    return raisonEnClair(e.code());
 }
 
 std::string resultatsLus(std::size_t n) {
@@ -122,27 +72,9 @@ std::string ResultatsJoueur::chemin() {
 // The desktop's list of the user's folders was there but could not be read: the player learns
 // why their results are not where that list may have said.
 void ResultatsJoueur::signalerListeDesDossiers(const engine::DocumentsLookup& trouve) {
-    using engine::ReadEnding;
-    std::string raison;
-    switch (trouve.listEnding) {
-        case ReadEnding::Whole:
-        case ReadEnding::Missing:
-        case ReadEnding::DanglingLink:  // as good as none, for the desktop too
-            return;
-        case ReadEnding::NotRegular:
-            raison = "ce n'est pas un fichier ordinaire";
-            break;
-        case ReadEnding::ForeignLink:
-            raison = "c'est un lien posé par un autre utilisateur";
-            break;
-        case ReadEnding::TooLarge:
-            raison = "elle dépasse 64 Kio";
-            break;
-        case ReadEnding::CannotOpen:
-        case ReadEnding::ReadFailed:
-            raison = raisonEnClair(trouve.listError);
-            break;
-    }
+    const std::string raison = raisonDeLecture(trouve.listEnding, trouve.listError, "64 Kio");
+    // None, or a link to nothing: as good as none, for the desktop too.
+    if (raison.empty() || trouve.listEnding == engine::ReadEnding::DanglingLink) return;
     avertissements_.avertir(Avertissement::ListeDesDossiers,
                             "La liste des dossiers de l'utilisateur (" +
                                 trouve.folderList.string() + ") n'a pas pu être lue (" + raison +

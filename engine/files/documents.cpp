@@ -25,20 +25,36 @@ std::optional<std::filesystem::path> documentsLine(const std::string& line,
     return std::nullopt;
 }
 
+// Only an absolute home that exists: a relative one would follow the working folder, and a
+// missing one would be created from scratch (as root, anywhere).
+std::optional<std::filesystem::path> usableHome(const Environment& environment) {
+    const char* home = environment("HOME");
+    if (!home || home[0] != '/') return std::nullopt;
+    std::error_code error;
+    if (!std::filesystem::is_directory(home, error)) return std::nullopt;
+    return std::filesystem::path(home);
+}
+
+std::filesystem::path configFolderOf(const std::filesystem::path& home,
+                                     const Environment& environment) {
+    const char* config = environment("XDG_CONFIG_HOME");
+    return config && config[0] == '/' ? std::filesystem::path(config) : home / ".config";
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> configFolder(const Environment& environment) {
+    const std::optional<std::filesystem::path> home = usableHome(environment);
+    if (!home) return std::nullopt;
+    return configFolderOf(*home, environment);
+}
 
 DocumentsLookup findDocumentsFolder(const Environment& environment) {
     DocumentsLookup lookup;
-    // Only an absolute home that exists: a relative one would follow the working folder, and
-    // a missing one would be created from scratch (as root, anywhere).
-    const char* homeText = environment("HOME");
-    if (!homeText || homeText[0] != '/') return lookup;
-    const std::filesystem::path home = homeText;
-    std::error_code error;
-    if (!std::filesystem::is_directory(home, error)) return lookup;
-    const char* config = environment("XDG_CONFIG_HOME");
-    const std::filesystem::path configDir =
-        config && config[0] == '/' ? std::filesystem::path(config) : home / ".config";
+    const std::optional<std::filesystem::path> usable = usableHome(environment);
+    if (!usable) return lookup;
+    const std::filesystem::path& home = *usable;
+    const std::filesystem::path configDir = configFolderOf(home, environment);
     lookup.folderList = configDir / "user-dirs.dirs";
     const FileContents list = readRegularFile(lookup.folderList, kFolderListLimit);
     lookup.listEnding = list.ending;

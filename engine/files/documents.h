@@ -28,6 +28,10 @@ struct DocumentsLookup {
 inline constexpr std::size_t kFolderListLimit = 64 * 1024;  // a real one holds a few hundred
 
 DocumentsLookup findDocumentsFolder(const Environment& environment);
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config; nothing without a home folder that is an absolute path to an existing folder.
+std::optional<std::filesystem::path> configFolder(const Environment& environment);
 DocumentsLookup findDocumentsFolder();  // from the process's environment
 std::optional<std::filesystem::path> documentsFolder(const Environment& environment);
 
