@@ -37,7 +37,8 @@ Jeu::Jeu(Options options)
     // Warnings about the results show in the game's own banner, and on standard error.
     OptionsFormulaire formulaire;
     formulaire.documents = std::move(options.documents);
-    formulaire.resultatsEcrits = std::move(options.resultatsEcrits);
+    formulaire.fichiersEcrits = std::move(options.fichiersEcrits);
+    formulaire.reglages = std::move(options.reglages);
     formulaire.heureFichiers = std::filesystem::file_time_type::clock::now;
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
     formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };

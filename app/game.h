@@ -23,7 +23,9 @@ class Jeu {
         // Where the results file lives, and who hears that it was written (a browser's page,
         // which keeps that folder); unset, the user's documents folder.
         std::optional<std::filesystem::path> documents = {};
-        std::function<void()> resultatsEcrits = {};
+        std::function<void()> fichiersEcrits = {};
+        // The player's settings file; unset, the defaults for this run (the measuring tool).
+        std::optional<std::filesystem::path> reglages = {};
         // Given the form's options once the game has set its own, with the clock it runs on:
         // a page's test listens to what the game says and plays there.
         std::function<void(OptionsFormulaire&, const engine::Clock&)> ecouter = {};

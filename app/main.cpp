@@ -1,9 +1,12 @@
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/files/documents.h"
 
 int main(int argc, char** argv) {
     const LigneDeCommande ligne = lireLigneDeCommande({argv + (argc > 0 ? 1 : 0), argv + argc});
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
     // character type is taken from the locale, so numbers keep their decimal point.
     std::setlocale(LC_CTYPE, "");
     try {
-        Jeu jeu({});
+        // With no usable home folder, the settings are the defaults, for this run.
+        std::optional<std::filesystem::path> reglages = engine::configFolder(std::getenv);
+        if (reglages) *reglages /= "tubrix/tubrix.conf";
+        Jeu jeu({.reglages = std::move(reglages)});
         jeu.executer();
         return 0;
     } catch (const std::exception& error) {

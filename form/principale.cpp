@@ -11,8 +11,10 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
       options_(std::move(options)),
       avertissements_(options_.avertir),
       resultats_({options_.documents, options_.environnement, options_.codeset,
-                  options_.resultatsEcrits, options_.heureFichiers},
-                 avertissements_) {
+                  options_.fichiersEcrits, options_.heureFichiers},
+                 avertissements_),
+      reglages_({options_.reglages, options_.fichiersEcrits, options_.heureFichiers},
+                avertissements_) {
     construireScene();
     construireSurcouches();
     construireCommandes();

@@ -32,6 +32,7 @@
 #include "form/paddle_input.h"
 #include "form/pause_panel.h"
 #include "form/player_results.h"
+#include "form/player_settings.h"
 #include "form/sound_controls.h"
 #include "form/sound_mark.h"
 #include "form/sounds.h"
@@ -62,17 +63,20 @@ struct OptionsFormulaire {
     // Tells the player something they should know but that does not stop the game (a results
     // file that cannot be read or written). Unset: standard error.
     std::function<void(const std::string&)> avertir;
-    // Told after the results file was written whole: a browser copies its folder to the
-    // page's lasting storage then.
-    std::function<void()> resultatsEcrits;
+    // The settings file; unset: the defaults, for this run only (tools and tests).
+    std::optional<std::filesystem::path> reglages;
+    // Told after the results or the settings file was written whole: a browser copies its
+    // folder to the page's lasting storage then.
+    std::function<void()> fichiersEcrits;
     // The time now on the file system's clock, read by the program: temporary files that a
     // killed save left beside the results are cleared away at start once they are old enough.
     // Unset: nothing is cleared away.
     std::function<std::filesystem::file_time_type()> heureFichiers;
     // Hears the game's sounds as they happen. Unset: silence.
     std::function<void(Son)> son;
-    // How loud they are heard, 0 (silent) or 1, reached over `fondu` seconds: silent while the
-    // player has muted the game, while it is paused, or while the window is in the background.
+    // How loud they are heard, from 0 (silent) to 1, reached over `fondu` seconds: the player's
+    // volume, or silence while the player has muted the game, while it is paused, or while the
+    // window is in the background.
     std::function<void(float volume, float fondu)> volume;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
@@ -295,6 +299,8 @@ class TfPrincipale {
     Avertissements avertissements_;
     // The results file: where it is, how it was read, how it is written back.
     ResultatsJoueur resultats_;
+    // The player's settings, read before anything they change is built.
+    ReglagesJoueur reglages_;
     bool rebondEnCours_ = false;  // the paddle's flash belongs to a bounce made in play
     // What the player hears, and how loud; built with its mark over the overlays.
     std::unique_ptr<Sonorisation> sonorisation_;

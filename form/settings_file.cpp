@@ -157,6 +157,7 @@ bool memeChamp(const Champ& champ, const Reglages& a, const Reglages& b) {
 
 Lecture lire(std::string_view octets) {
     Lecture lecture;
+    lecture.fin = engine::ReadEnding::Whole;
     lecture.lignes = lignes(octets);
     for (std::size_t i = 0; i < lecture.lignes.size(); ++i) {
         const std::string& ligne = lecture.lignes[i];

@@ -10,11 +10,22 @@ namespace {
 constexpr float kFonduAttention = 0.5f;
 }  // namespace
 
-Sonorisation::Sonorisation(Crochets crochets, MarqueSon& marque, engine::TickAnimation& aniMarque)
-    : crochets_(std::move(crochets)), marque_(marque), aniMarque_(aniMarque) {
+Sonorisation::Sonorisation(Crochets crochets, MarqueSon& marque, engine::TickAnimation& aniMarque,
+                           bool coupe, float niveau)
+    : crochets_(std::move(crochets)),
+      marque_(marque),
+      aniMarque_(aniMarque),
+      coupe_(coupe),
+      niveau_(niveau) {
     aniMarque_.onTick = [this] {
         if (!marque_.vieillir()) aniMarque_.stopAtCurrent();
     };
+    ajuster(false, 0);  // heard from the first sound as the player left it
+}
+
+void Sonorisation::regler(float niveau, bool enPause) {
+    niveau_ = niveau;
+    ajuster(enPause, engine::audio::Mixer::kQuickFade);
 }
 
 void Sonorisation::emettre(Son son) {
@@ -45,7 +56,7 @@ void Sonorisation::pause(bool enPause) {
 }
 
 void Sonorisation::ajuster(bool enPause, float fondu) {
-    const float voulu = coupe_ || enPause || !attentif_ ? 0.0f : 1.0f;
+    const float voulu = coupe_ || enPause || !attentif_ ? 0.0f : niveau_;
     if (voulu == volumeDonne_) return;
     volumeDonne_ = voulu;
     if (crochets_.volume) crochets_.volume(voulu, fondu);
@@ -56,10 +67,13 @@ void Sonorisation::ajuster(bool enPause, float fondu) {
 void TfPrincipale::construireSon() {
     marqueSon = std::make_unique<MarqueSon>(surcouches.root());
     auto& aniMarque = affichage3D.addAnimation<engine::TickAnimation>(timer_);
+    const reglages::Reglages& r = reglages_.valeurs();
     sonorisation_ = std::make_unique<Sonorisation>(
-        Sonorisation::Crochets{options_.son, options_.volume}, *marqueSon, aniMarque);
+        Sonorisation::Crochets{options_.son, options_.volume}, *marqueSon, aniMarque, r.muet,
+        static_cast<float>(r.volume) / 100.0f);
 }
 
 void TfPrincipale::basculerSon() {
     sonorisation_->basculer(enPause());
+    reglages_.changer([this](reglages::Reglages& r) { r.muet = sonorisation_->coupe(); });
 }

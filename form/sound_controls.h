@@ -20,14 +20,16 @@ class Sonorisation {
   public:
     struct Crochets {
         std::function<void(Son)> son;  // unset: silence
-        // 0 (silent) or 1, reached over `fondu` seconds.
+        // From 0 (silent) to 1, reached over `fondu` seconds.
         std::function<void(float volume, float fondu)> volume;
     };
     // What a contact sounds like, each with its own last frame.
     enum class Contact : std::uint8_t { Raquette, Obstacle };
 
-    // `marque` and `aniMarque`, the timer animation that ages it, must outlive this.
-    Sonorisation(Crochets crochets, MarqueSon& marque, engine::TickAnimation& aniMarque);
+    // `marque` and `aniMarque`, the timer animation that ages it, must outlive this. The game
+    // starts muted or not, and at `niveau` (0 to 1), as the player left it.
+    Sonorisation(Crochets crochets, MarqueSon& marque, engine::TickAnimation& aniMarque, bool coupe,
+                 float niveau);
 
     void emettre(Son son);
     // A contact in frame `trame`: heard only when none came in the frames just before.
@@ -36,6 +38,8 @@ class Sonorisation {
     // M: muted, or heard again; the mark shows which.
     void basculer(bool enPause);
     bool coupe() const { return coupe_; }
+    // The player's volume, 0 to 1.
+    void regler(float niveau, bool enPause);
     // The window has the player's attention, or has lost it: the sound fades in or out gently.
     void attention(bool attentif, bool enPause);
     // Paused or playing again: the sound follows at once.
@@ -47,7 +51,8 @@ class Sonorisation {
     Crochets crochets_;
     MarqueSon& marque_;
     engine::TickAnimation& aniMarque_;
-    bool coupe_ = false;
+    bool coupe_;
+    float niveau_;
     bool attentif_ = true;
     float volumeDonne_ = 1;                         // the latest volume handed to the hook
     std::array<std::uint64_t, 2> derniereTrame_{};  // by Contact

@@ -5,10 +5,19 @@
 
 Avertissements::Avertissements(Crochet crochet) : crochet_(std::move(crochet)) {}
 
+void Avertissements::montrerDans(BandeauAvertissements& bandeau) {
+    bandeau_ = &bandeau;
+    for (const std::string& message : enAttente_) bandeau_->montrer(message);
+    enAttente_.clear();
+}
+
 void Avertissements::avertir(Avertissement cause, const std::string& message,
                              const std::string& detail) {
     if (!avertis_.insert(cause).second) return;
-    if (bandeau_) bandeau_->montrer(message);
+    if (bandeau_)
+        bandeau_->montrer(message);
+    else
+        enAttente_.push_back(message);
     if (crochet_)
         crochet_(message);
     else

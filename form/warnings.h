@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "form/warning_banner.h"
 
@@ -23,6 +24,9 @@ enum class Avertissement : std::uint8_t {
     ListeDesDossiers,
     LienEtranger,
     EncodageDevine,
+    ReglagesIllisibles,
+    ReglagesNonEnregistres,
+    ReglagesGardes,
 };
 
 class Avertissements {
@@ -32,8 +36,8 @@ class Avertissements {
     explicit Avertissements(Crochet crochet);
 
     // Where the player reads them, once it is built over every other overlay; it must outlive
-    // this.
-    void montrerDans(BandeauAvertissements& bandeau) { bandeau_ = &bandeau; }
+    // this. What was said before it was built shows there then.
+    void montrerDans(BandeauAvertissements& bandeau);
 
     void avertir(Avertissement cause, const std::string& message, const std::string& detail = {});
 
@@ -41,4 +45,5 @@ class Avertissements {
     BandeauAvertissements* bandeau_ = nullptr;
     Crochet crochet_;
     std::set<Avertissement> avertis_;
+    std::vector<std::string> enAttente_;  // said before there was a banner
 };

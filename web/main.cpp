@@ -98,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
         journal.garderTout = false;
         page->jeu = std::make_unique<Jeu>(
             Jeu::Options{.documents = kDocuments,
-                         .resultatsEcrits = conserverResultats,
+                         .fichiersEcrits = conserverResultats,
+                         .reglages = std::filesystem::path(kDocuments) / "tubrix.conf",
                          .ecouter = [&journal](OptionsFormulaire& o, const engine::Clock& horloge) {
                              journal.ecouter(o, horloge);
                          }});
