@@ -18,6 +18,7 @@ bool valide(Key touche) {
 void TfPrincipale::construireCommandes() {
     aniClavier_ = &raquetteJoueur->addAnimation<engine::TickAnimation>(timer_);
     aniClavier_->onTick = [this] { deplacerRaquetteClavier(); };
+    commandes_.accelerer(reglages_.valeurs().acceleration);
     panneauPause = std::make_unique<PanneauPause>(surcouches.root());
     vue.game.pointerDown = [this] { return cliquerEnPause(); };
     vue.game.keyDown = [this](Key touche) { return toucheEnfoncee(touche); };
@@ -84,7 +85,7 @@ void TfPrincipale::bougerManette(bool horizontal, float valeur) {
 }
 
 // Held, the keys or the stick take over from a glide back where it stands; all let go, the
-// paddle glides back to the centre as after a drag.
+// paddle glides back to the centre as after a drag, unless the player chose that it stays.
 void TfPrincipale::suivreCommandes() {
     const bool active = commandes_.actives();
     if (active && !aniClavier_->running()) {
@@ -99,7 +100,7 @@ void TfPrincipale::suivreCommandes() {
 void TfPrincipale::lacherClavier() {
     commandes_.relacher();
     aniClavier_->stopAtCurrent();
-    raquetteJoueurMouseUp(*raquetteJoueur, {});
+    if (reglages_.valeurs().retourAuCentre) raquetteJoueurMouseUp(*raquetteJoueur, {});
 }
 
 void TfPrincipale::deplacerRaquetteClavier() {

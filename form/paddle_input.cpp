@@ -13,6 +13,10 @@ namespace {
 // moves it as fast, in proportion beyond its dead zone.
 constexpr float kPasClavier = 0.04f;
 constexpr float kZoneMorte = 0.15f;
+// A direction held speeds up to this step within a quarter of a second: quick enough for the
+// later levels' balls, and still as precise as ever on a tap.
+constexpr float kPasClavierRapide = 0.07f;
+constexpr int kTicksAcceleration = 10;
 
 float horsZoneMorte(float v) {
     const float reste = std::abs(v) - kZoneMorte;
@@ -58,19 +62,40 @@ bool CommandesRaquette::actives() const {
 void CommandesRaquette::relacher() {
     directions_ = {};
     manette_ = {};
+    tenus_ = {};
 }
 
-// The velocity the keys and the stick ask for, each axis from -1 to 1.
-engine::Vec3 CommandesRaquette::vitesseDemandee() const {
+// The way the keys hold each axis: -1, 0 or 1.
+engine::Vec2 CommandesRaquette::vitesseDemandee() const {
     const auto sens = [this](Direction moins, Direction plus) {
         return static_cast<float>(directions_[plus]) - static_cast<float>(directions_[moins]);
     };
-    return {std::clamp(sens(Gauche, Droite) + manette_.x, -1.0f, 1.0f),
-            std::clamp(sens(Haut, Bas) + manette_.y, -1.0f, 1.0f), 0.0f};
+    return {sens(Gauche, Droite), sens(Haut, Bas)};
 }
 
-engine::Vec3 CommandesRaquette::pas(engine::Vec3 p, engine::Vec3 taille) const {
-    const engine::Vec3 v = vitesseDemandee() * kPasClavier;
+// The step of keys held `tenus` ticks: the base pace on the first, the fast one from the
+// last tick of the quarter second on.
+float CommandesRaquette::pasClavier(int tenus) const {
+    if (!acceleration_ || tenus == 0) return kPasClavier;
+    const float t = std::min(
+        1.0f, static_cast<float>(std::abs(tenus) - 1) / static_cast<float>(kTicksAcceleration - 1));
+    return kPasClavier + (kPasClavierRapide - kPasClavier) * t;
+}
+
+engine::Vec3 CommandesRaquette::pas(engine::Vec3 p, engine::Vec3 taille) {
+    const engine::Vec2 touches = vitesseDemandee();
+    engine::Vec3 v{0.0f};
+    for (int axe = 0; axe < 2; ++axe) {
+        // Held the same way, one more tick; let go or turned, the count starts again.
+        int& tenus = tenus_[static_cast<std::size_t>(axe)];
+        const int sens = static_cast<int>(touches[axe]);
+        const bool tourne = tenus != 0 && (tenus > 0) != (sens > 0);
+        tenus = sens == 0 || tourne ? sens : tenus + sens;
+        // Keys and stick together go no faster than the keys alone may.
+        const float facteur = pasClavier(tenus) / kPasClavier;
+        v[axe] =
+            std::clamp(touches[axe] * facteur + manette_[axe], -facteur, facteur) * kPasClavier;
+    }
     const float limiteX = std::max(0.0f, tunnel::kDemiLargeur - taille.x / 2);
     const float limiteY = std::max(0.0f, tunnel::kDemiHauteur - taille.y / 2);
     return {std::clamp(p.x + v.x, -limiteX, limiteX), std::clamp(p.y + v.y, -limiteY, limiteY),

@@ -26,13 +26,21 @@ class CommandesRaquette {
     bool actives() const;
     void relacher();
 
-    // Where the paddle's centre goes in one tick from `position`, kept where the whole paddle
-    // (of `taille`) stays inside the tunnel.
-    engine::Vec3 pas(engine::Vec3 position, engine::Vec3 taille) const;
+    // With it, a direction held speeds up; without, the keys keep one pace.
+    void accelerer(bool acceleration) { acceleration_ = acceleration; }
+
+    // Where the paddle's centre goes in this tick from `position`, kept where the whole paddle
+    // (of `taille`) stays inside the tunnel. Called once a tick while any is active.
+    engine::Vec3 pas(engine::Vec3 position, engine::Vec3 taille);
 
   private:
-    engine::Vec3 vitesseDemandee() const;
+    engine::Vec2 vitesseDemandee() const;
+    // The keys' step on one axis, after `tenus` ticks held one way.
+    float pasClavier(int tenus) const;
 
     std::array<bool, kNombreDirections> directions_{};
     engine::Vec2 manette_{0.0f};  // the stick past its dead zone
+    bool acceleration_ = true;
+    // Ticks each axis's keys have been held the same way: positive right or down.
+    std::array<int, 2> tenus_{};
 };

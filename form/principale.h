@@ -251,6 +251,7 @@ class TfPrincipale {
     // --- What the player hears: M mutes and unmutes.
     void basculerSon();
     bool sonCoupe() const { return sonorisation_->coupe(); }
+    const reglages::Reglages& reglagesEnVigueur() const { return reglages_.valeurs(); }
 
     // --- Handlers bound to the overlays.
     void panneauMessageClick();

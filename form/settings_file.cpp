@@ -205,6 +205,16 @@ Lecture lireFichier(const std::filesystem::path& fichier) {
     return lecture;
 }
 
+void pourChaque(const Reglages& valeurs,
+                const std::function<void(std::string_view, std::variant<bool, int>)>& faire) {
+    for (const Cle& c : kCles) {
+        if (const auto* b = std::get_if<bool Reglages::*>(&c.champ))
+            faire(c.nom, valeurs.*(*b));
+        else
+            faire(c.nom, valeurs.*(std::get<Entier>(c.champ).champ));
+    }
+}
+
 void appliquerChangements(const Reglages& avant, const Reglages& apres, Reglages& surDisque) {
     for (const Cle& c : kCles)
         if (!memeChamp(c.champ, avant, apres)) copierChamp(c.champ, apres, surDisque);

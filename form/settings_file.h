@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/files/regular_file.h"
@@ -56,6 +58,10 @@ Lecture lireFichier(const std::filesystem::path& fichier);
 // `valeurs` as a file: each known key on the line it had in `origine` (or added at the end),
 // every other well-formed line as it was, other lines at fault dropped. LF line ends.
 std::string ecrire(const Reglages& valeurs, const Lecture& origine);
+// Each setting by its key, with its value: a flag or a whole number.
+void pourChaque(
+    const Reglages& valeurs,
+    const std::function<void(std::string_view cle, std::variant<bool, int> valeur)>& faire);
 // `surDisque` with the settings that differ between `avant` and `apres` taken from `apres`:
 // what this game changed, over what another may have written meanwhile.
 void appliquerChangements(const Reglages& avant, const Reglages& apres, Reglages& surDisque);

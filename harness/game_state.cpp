@@ -104,6 +104,15 @@ void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
     j.key("resultsFile").value(f.nomFichierStat);
 }
 
+void ecrireReglages(JsonWriter& j, const TfPrincipale& f) {
+    j.key("settings").beginObject();
+    reglages::pourChaque(f.reglagesEnVigueur(), [&j](std::string_view cle, auto valeur) {
+        j.key(cle);
+        std::visit([&j](auto v) { j.value(v); }, valeur);
+    });
+    j.endObject();
+}
+
 }  // namespace
 
 void Journal::noter(const Entendu& entendu) {
@@ -154,6 +163,7 @@ std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     ecrireVisibles(j, f);
     ecrireSurcouches(j, f);
     ecrireResultats(j, f);
+    ecrireReglages(j, f);
     j.key("warnings").beginArray();
     for (const std::string& a : journal.avertissements) j.value(a);
     j.endArray();

@@ -2,6 +2,7 @@
 // all through the view's own routing (the overlays first, then the game), as the window sends
 // them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,19 +30,27 @@ class Clavier : public FormeMontree {
     }
 };
 
-TEST_F(Clavier, TheKeysMoveThePaddleAFixedStepPerTickWithinTheTunnel) {
+// The keys' steps over `ticks` held: 0.04 on the first, 0.07 from the tenth on.
+float pasCumules(int ticks) {
+    float x = 0;
+    for (int k = 1; k <= ticks; ++k) x += 0.04f + 0.03f * std::min(1.0f, (k - 1) / 9.0f);
+    return x;
+}
+
+TEST_F(Clavier, TheKeysMoveThePaddleSpeedingUpWhileHeldWithinTheTunnel) {
     struct Cas {
         const char* quoi;
         std::vector<Key> touches;
         int ticks;
         float x, y;
     };
-    // 0.04 a tick, from the tick after the press.
+    // From the tick after the press; a tap of a tick or two moves as finely as ever.
     const Cas cas[] = {
-        {"right", {Key::Right}, 10, 0.4f, 0},
-        {"D is right", {Key::D}, 10, 0.4f, 0},
-        {"up and left, diagonally", {Key::Up, Key::Left}, 5, -0.2f, -0.2f},
-        {"S is down", {Key::S}, 5, 0, 0.2f},
+        {"a tap", {Key::Right}, 1, 0.04f, 0},
+        {"right", {Key::Right}, 10, pasCumules(10), 0},
+        {"D is right", {Key::D}, 12, pasCumules(12), 0},
+        {"up and left, diagonally", {Key::Up, Key::Left}, 5, -pasCumules(5), -pasCumules(5)},
+        {"S is down", {Key::S}, 5, 0, pasCumules(5)},
         {"left and right cancel", {Key::Left, Key::Right}, 10, 0, 0},
         {"right to the wall", {Key::Right}, 100, 2 - 0.375f, 0},
         {"down to the floor", {Key::Down}, 100, 0, 1 - 0.375f},
@@ -56,6 +65,31 @@ TEST_F(Clavier, TheKeysMoveThePaddleAFixedStepPerTickWithinTheTunnel) {
         tick(25);  // the glide back, 0.2 s
         EXPECT_EQ(raquette(), engine::Vec3(0)) << c.quoi << ": back in the centre";
     }
+}
+
+// Speed is earned by holding one way: a turn, or a let go, starts again at the base pace; the
+// stick keeps its own pace, and with the keys goes no faster than they may.
+TEST(CommandesClavier, ATurnStartsAtTheBasePaceAndTheStickAddsNoSpeed) {
+    const engine::Vec3 taille{0.75f, 0.75f, 0.07f};
+    CommandesRaquette c;
+    engine::Vec3 p{0.0f};
+    const auto pas = [&] {
+        const float avant = p.x;
+        p = c.pas(p, taille);
+        return p.x - avant;
+    };
+    c.appuyer(CommandesRaquette::Droite, true);
+    for (int i = 0; i < 9; ++i) pas();
+    EXPECT_NEAR(pas(), 0.07f, 1e-6) << "fast by the tenth tick";
+    c.bougerManette(true, 1.0f);
+    EXPECT_NEAR(pas(), 0.07f, 1e-6) << "the stick as well adds nothing";
+    c.bougerManette(true, 0.0f);
+    c.appuyer(CommandesRaquette::Droite, false);
+    c.appuyer(CommandesRaquette::Gauche, true);
+    EXPECT_NEAR(pas(), -0.04f, 1e-6) << "turned: the base pace";
+    c.relacher();
+    c.bougerManette(true, -1.0f);
+    EXPECT_NEAR(pas(), -0.04f, 1e-6) << "the stick alone, full over";
 }
 
 TEST_F(Clavier, AKeyHeldThroughAMessageKeepsNothingForTheNextLevel) {

@@ -127,4 +127,29 @@ TEST_F(Reglages, ALinkedSettingsFileStaysALink) {
     EXPECT_NE(contenu(cible).find("volume=60"), std::string::npos);
 }
 
+// Without acceleration the keys keep today's pace; without the glide back, the paddle stays
+// where the keys left it, while a drag still ends with the glide.
+TEST_F(Reglages, TheKeyboardPaddleFeelsAsThePlayerChose) {
+    fs::create_directories(dossier());
+    ecrireFichier(fichier(), "acceleration=non\nretour_au_centre=non\n");
+    auto f = demarrer();
+    engine::ManualClock horloge;
+    const auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) engine::runNextTimerEvent(horloge, f->minuterie(), f->vue);
+    };
+    f->affichage3DClick();
+    tick(1);
+    f->Button1->click();
+    while (f->aniTransition->running()) tick(1);
+    appuyer(*f, Key::Right);
+    tick(10);
+    EXPECT_NEAR(f->raquetteJoueur->position().x, 0.4f, 1e-4) << "0.04 a tick, all along";
+    f->vue.keyUp(Key::Right);
+    tick(25);
+    EXPECT_NEAR(f->raquetteJoueur->position().x, 0.4f, 1e-4) << "left where the keys put it";
+    f->raquetteJoueurMouseUp(*f->raquetteJoueur, {});
+    tick(25);
+    EXPECT_EQ(f->raquetteJoueur->position().x, 0) << "a drag's release glides it back";
+}
+
 }  // namespace

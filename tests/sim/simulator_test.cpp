@@ -18,10 +18,14 @@ struct Answers {
     std::vector<std::string> lines;
 };
 
-Answers run(const std::string& script) {
+Answers run(const std::string& script, const std::string& reglages = {}) {
     const tubrix_test::DossierTemporaire documents;
-    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-                   OptionsSimulateur{.documents = documents.chemin()});
+    OptionsSimulateur options{.documents = documents.chemin()};
+    if (!reglages.empty()) {
+        options.reglages = documents.chemin() / "tubrix.conf";
+        std::ofstream(*options.reglages) << reglages;
+    }
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options);
     std::istringstream in(script);
     std::ostringstream out;
     Answers r{sim.executerScript(in, out), {}};
@@ -43,6 +47,30 @@ TEST(Simulator, AnswersStateWithTheTimeTheScriptHasSpent) {
     for (const char* key : {"\"transition\":{\"running\":", "\"balle\":[", "\"joueur\":[0,0,-23]",
                             "\"usingDesignCamera\":true", "\"jeu\":\"ejIntro\"", "\"visible\":["})
         EXPECT_TRUE(contains(r.lines[1], key)) << key << " in " << r.lines[1];
+}
+
+// The settings in force are in the state: the defaults, or what the settings file given holds.
+TEST(Simulator, RunsOnTheDefaultsUnlessGivenASettingsFile) {
+    const std::string defauts = run("state\n").lines.at(0);
+    EXPECT_TRUE(contains(defauts, "\"settings\":{\"volume\":100,\"muet\":false,")) << defauts;
+    EXPECT_TRUE(contains(defauts, "\"acceleration\":true,")) << defauts;
+    const std::string donnes = run("state\n", "muet=oui\nacceleration=non\n").lines.at(0);
+    EXPECT_TRUE(contains(donnes, "\"muet\":true,")) << donnes;
+    EXPECT_TRUE(contains(donnes, "\"acceleration\":false,")) << donnes;
+    EXPECT_TRUE(contains(donnes, "\"muted\":true")) << donnes;
+}
+
+// The keys' bot plays level 1 with the arrows alone: the paddle leaves the centre and no life
+// is lost.
+TEST(Simulator, TheKeysBotFollowsTheBallWithTheArrows) {
+    const Answers r =
+        run("click affichage3D\ntick 1\nclick Button1\nautoplay keys\nwait 6\nstate\n"
+            "autoplay off\nautoplay sideways\n");
+    EXPECT_EQ(r.status, 1) << "the last line is no bot";
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_TRUE(contains(r.lines[0], "\"nbVie\":5,")) << r.lines[0];
+    EXPECT_FALSE(contains(r.lines[0], "\"position\":[0,0,")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "autoplay on|off|keys")) << r.lines[1];
 }
 
 TEST(Simulator, ReportsEveryBadLineWithItsNumberAndGoesOn) {
@@ -117,9 +145,9 @@ TEST(Simulator, KeysPlayAndPauseAsInTheWindow) {
     ASSERT_EQ(r.lines.size(), 5u);
     EXPECT_TRUE(contains(r.lines[0], "\"jeu\":\"ejJeu\",")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[0], "\"paused\":false")) << r.lines[0];
-    EXPECT_TRUE(contains(r.lines[0], "\"raquette\":{\"position\":[0.399999946,0,0]")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[0], "\"raquette\":{\"position\":[0.550000012,0,0]")) << r.lines[0];
     EXPECT_TRUE(contains(r.lines[1], "\"paused\":true")) << r.lines[1];
-    EXPECT_TRUE(contains(r.lines[1], "\"raquette\":{\"position\":[0.399999946,0,0]"))
+    EXPECT_TRUE(contains(r.lines[1], "\"raquette\":{\"position\":[0.550000012,0,0]"))
         << "nothing moves while paused: " << r.lines[1];
     EXPECT_TRUE(contains(r.lines[2], "fullscreen")) << r.lines[2];
     EXPECT_TRUE(contains(r.lines[3], "unknown key")) << r.lines[3];

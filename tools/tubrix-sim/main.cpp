@@ -13,7 +13,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: tubrix-sim [--documents DIR] [--size WxH] [SCRIPT]\n";
+    std::cerr << "usage: tubrix-sim [--documents DIR] [--settings FILE] [--size WxH] [SCRIPT]\n";
     return 2;
 }
 
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
             options.documents = argv[++i];
+        } else if (arg == "--settings" && i + 1 < argc) {
+            options.reglages = argv[++i];
         } else if (arg == "--size" && i + 1 < argc) {
             if (!lireTaille(argv[++i], options.largeur, options.hauteur)) return usage();
         } else if (!arg.empty() && arg[0] != '-' && script.empty()) {

@@ -33,6 +33,7 @@ OptionsFormulaire optionsFormulaire(const OptionsSimulateur& s, Journal& journal
                                     const engine::Clock& horloge) {
     OptionsFormulaire o;
     if (!s.documents.empty()) o.documents = s.documents;
+    o.reglages = s.reglages;
     o.heureFichiers = std::filesystem::file_time_type::clock::now;
     journal.ecouter(o, horloge);
     return o;
@@ -56,15 +57,20 @@ Simulateur::~Simulateur() {
 void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
         engine::runNextTimerEvent(clock_, form_->minuterie(), form_->vue);
-        if (autoplay_) pilote_.piloter(*form_);
+        if (autoplay_ == Autoplay::Souris) pilote_.piloter(*form_);
+        if (autoplay_ == Autoplay::Clavier) piloteClavier_.piloter(*form_);
     }
 }
 
 void Simulateur::cmdAutoplay(const Mots& m, std::ostream&) {
-    arguments(m, 1, "autoplay on|off");
-    if (m[1] != "on" && m[1] != "off") throw ErreurLigne("usage: autoplay on|off");
-    autoplay_ = m[1] == "on";
-    if (!autoplay_) pilote_.lacher(*form_);
+    arguments(m, 1, "autoplay on|off|keys");
+    if (m[1] != "on" && m[1] != "off" && m[1] != "keys")
+        throw ErreurLigne("usage: autoplay on|off|keys");
+    pilote_.lacher(*form_);
+    piloteClavier_.lacher(*form_);
+    autoplay_ = m[1] == "on"     ? Autoplay::Souris
+                : m[1] == "keys" ? Autoplay::Clavier
+                                 : Autoplay::Non;
 }
 
 void Simulateur::cmdTick(const Mots& m, std::ostream&) {

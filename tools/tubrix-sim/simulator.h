@@ -13,11 +13,13 @@
 #include "form/principale.h"
 #include "harness/autoplay.h"
 #include "harness/game_state.h"
+#include "harness/key_autoplay.h"
 
 struct OptionsSimulateur {
     std::filesystem::path documents;  // empty: the real documents folder
     int largeur = kLargeurFenetre;
     int hauteur = kHauteurFenetre;
+    std::optional<std::filesystem::path> reglages = {};  // the settings file; unset: defaults
 };
 
 // The real form on a manual clock with the null renderer, driven by text commands. Offscreen
@@ -83,6 +85,9 @@ class Simulateur {
     std::unique_ptr<TfPrincipale> form_;
     std::unique_ptr<Offscreen> offscreen_;
     std::string ligneCourante_;  // the whole line, for commands that take a file name
-    bool autoplay_ = false;
+    // Which bot steers: the one with the pointer, or the one with the arrow keys.
+    enum class Autoplay { Non, Souris, Clavier };
+    Autoplay autoplay_ = Autoplay::Non;
     PiloteAutomatique pilote_;
+    PiloteClavier piloteClavier_;
 };
