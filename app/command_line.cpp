@@ -13,5 +13,9 @@ LigneDeCommande lireLigneDeCommande(const std::vector<std::string>& arguments) {
         return {Action::Aide, std::string("Tubrix, a 3D arcade game: keep the ball in play down "
                                           "the tunnel to the finish line. ") +
                                   kUsage};
-    return {Action::Erreur, kUsage};
+    // The first word not understood is named, so a typo is seen at once.
+    for (const std::string& argument : arguments)
+        if (argument != "--version" && argument != "--help")
+            return {Action::Erreur, "tubrix: unknown argument \"" + argument + "\"\n" + kUsage};
+    return {Action::Erreur, std::string("tubrix: one question at a time\n") + kUsage};
 }

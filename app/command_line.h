@@ -9,8 +9,9 @@
 struct LigneDeCommande {
     enum class Action { Jouer, Version, Aide, Erreur };
     Action action = Action::Jouer;
-    std::string
-        texte;  // the one line to print: on standard output, or on standard error for Erreur
+    // What to print: one line on standard output; for Erreur, on standard error, what was not
+    // understood and the usage.
+    std::string texte;
 };
 
 LigneDeCommande lireLigneDeCommande(const std::vector<std::string>& arguments);

@@ -89,6 +89,7 @@ void TfPrincipale::construireSurcouches() {
     btnRetour->onClick = [this](auto&) { btnRetourClick(); };
     btnOK->onClick = [this](auto&) { btnOKClick(); };
     surcouches.onButtonClicked = [this] { emettre(Son::Clic); };
+    surcouches.onButtonRefused = [this] { emettre(Son::Refus); };
     // The panels whose buttons the arrow keys walk.
     for (engine::ui::Control* panneau : std::initializer_list<engine::ui::Control*>{
              recMenu, recSelectionNiveau, recStatistiques, panneauMessage})

@@ -37,6 +37,8 @@ const Recette kRecettes[] = {
                        {Wave::Triangle, 1047, 1047, 0.42f, 0.5f, 0.005f, 0.3f, 0},
                        {Wave::Sine, 523, 523, 0.42f, 0.5f, 0.005f, 0.2f, 0}}},
     {"clic",          {{Wave::Sine, 1400, 1100, 0, 0.025f, 0.001f, 0.2f, 0.2f}}},
+    {"refus",         {{Wave::Square, 180, 160, 0, 0.06f, 0.003f, 0.18f, 0},
+                       {Wave::Square, 150, 130, 0.09f, 0.07f, 0.003f, 0.18f, 0}}},
 };
 // clang-format on
 static_assert(std::size(kRecettes) == kNombreDeSons, "a recipe for every sound, in its order");

@@ -19,8 +19,9 @@ enum class Son : std::uint8_t {
     Perdu,          // "Perdu :("
     Felicitations,  // "Félicitations !": a short phrase
     Clic,           // a button
+    Refus,          // a button that cannot act now: a low double buzz
 };
-inline constexpr std::size_t kNombreDeSons = static_cast<std::size_t>(Son::Clic) + 1;
+inline constexpr std::size_t kNombreDeSons = static_cast<std::size_t>(Son::Refus) + 1;
 
 // Its name in tubrix-sim's record.
 const char* nomDuSon(Son son);

@@ -57,6 +57,10 @@ bool Button::enabled() const {
 }
 
 void Button::click() {
+    if (!enabled()) {  // the button itself says no (a panel disabled around it says nothing)
+        if (ControlObserver* o = observer()) o->buttonRefused();
+        return;
+    }
     if (!enabledInTree()) return;
     if (ControlObserver* o = observer()) o->buttonClicked();
     if (action_)

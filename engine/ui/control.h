@@ -40,6 +40,7 @@ class ControlObserver {
     virtual void controlChanged() = 0;                   // something drawn changed: repaint
     virtual void controlRemoving(Control& subtree) = 0;  // about to leave the tree
     virtual void buttonClicked() {}                      // a button acted, by pointer or key
+    virtual void buttonRefused() {}                      // a button that cannot act was clicked
 };
 
 // A 2D control. Parents own their children and draw them over themselves in child order.

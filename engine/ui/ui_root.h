@@ -35,6 +35,8 @@ class UiRoot final : private ControlObserver {
     std::function<void()> onChanged;
     // Called when a button acts, before its action runs (its click is heard).
     std::function<void()> onButtonClicked;
+    // Called when a button that cannot act now is clicked (its refusal is heard).
+    std::function<void()> onButtonRefused;
 
     // A press and a release over the same control click it; the control pressed keeps the
     // pointer until the release.
@@ -66,6 +68,9 @@ class UiRoot final : private ControlObserver {
     void controlRemoving(Control& subtree) override;
     void buttonClicked() override {
         if (onButtonClicked) onButtonClicked();
+    }
+    void buttonRefused() override {
+        if (onButtonRefused) onButtonRefused();
     }
     void setHovered(Control* control);
     bool moveFocus(bool backwards);

@@ -39,6 +39,20 @@ TEST_F(Sons, AButtonClicks) {
     EXPECT_EQ(entendus, std::vector<std::string>{"clic"});
 }
 
+// A level not yet reached says no when clicked, and nothing else happens: the selection stays
+// open, the game stays in the menu.
+TEST_F(Sons, ALockedLevelRefusesAndNothingElseHappens) {
+    form.actSelectionnerNiveauExecute();
+    tick();
+    entendus.clear();
+    ASSERT_FALSE(form.btnNiveau[4]->enabled());
+    cliquer(*form.btnNiveau[4]);
+    tick();
+    EXPECT_EQ(entendus, std::vector<std::string>{"refus"});
+    EXPECT_TRUE(form.recSelectionNiveau->visible());
+    EXPECT_EQ(form.jeu, ejMenu);
+}
+
 TEST_F(Sons, ABounceIsHeardAtItsFirstFrameOnlyOncePerContact) {
     jouer();
     const float z = form.dmyJoueur->position().z;
