@@ -61,13 +61,14 @@ void ReglagesJoueur::signalerLecture() {
     }
     if (lu_.fautes.empty()) return;
     copierAvantDeRemplacer_ = true;
+    const bool une = lu_.fautes.size() == 1;
     avertissements_.avertir(
         Avertissement::ReglagesIllisibles,
         fichier + " contiennent " +
-            (lu_.fautes.size() > 1 ? std::to_string(lu_.fautes.size()) + " lignes" : "une ligne") +
+            (une ? std::string("une ligne") : std::to_string(lu_.fautes.size()) + " lignes") +
             " que le jeu ne comprend pas (" + lu_.fautes.front() +
-            ") : ces réglages gardent leur valeur par défaut ; au premier changement, l'ancien "
-            "fichier sera d'abord copié à côté.");
+            ") : " + (une ? "ce réglage garde sa valeur" : "ces réglages gardent leur valeur") +
+            " par défaut ; au premier changement, l'ancien fichier sera d'abord copié à côté.");
 }
 
 void ReglagesJoueur::changer(const std::function<void(reglages::Reglages&)>& changement) {
