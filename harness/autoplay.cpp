@@ -22,8 +22,12 @@ engine::Vec2 pixelDe(const engine::Viewport3D& vue, engine::Vec3 d) {
 
 }  // namespace
 
+bool raquetteEnJeu(const TfPrincipale& f) {
+    return f.jeu == ejJeu && f.raquetteJoueur->visible() && f.dmyScene->visible();
+}
+
 void PiloteAutomatique::piloter(TfPrincipale& f) {
-    if (f.jeu != ejJeu || !f.raquetteJoueur->visible() || !f.dmyScene->visible()) {
+    if (!raquetteEnJeu(f)) {
         lacher(f);
         return;
     }

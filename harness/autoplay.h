@@ -2,6 +2,9 @@
 
 #include "form/principale.h"
 
+// Whether there is a paddle in play to steer: a bot lets go of it otherwise.
+bool raquetteEnJeu(const TfPrincipale& f);
+
 // A bot that keeps the paddle under the ball, through the same pointer routing and handlers a
 // player's drag goes through: it presses on the paddle, moves the pointer where the paddle
 // should go, and lets go when play stops.

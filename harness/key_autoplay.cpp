@@ -15,7 +15,7 @@ constexpr float kTolerance = 0.1f;
 }  // namespace
 
 void PiloteClavier::piloter(TfPrincipale& f) {
-    if (f.jeu != ejJeu || !f.raquetteJoueur->visible() || !f.dmyScene->visible()) {
+    if (!raquetteEnJeu(f)) {
         lacher(f);
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "form/principale.h"
+#include "harness/autoplay.h"
 
 // A bot that keeps the paddle under the ball with the arrow keys alone, pressed and released
 // through the view as a player's would be: on each axis it holds the key towards the ball and
