@@ -114,12 +114,12 @@ std::vector<std::string> lignes(std::string_view octets) {
     return out;
 }
 
-// Text as the player reads it: a byte that is not UTF-8, or a control character, shows as
-// U+FFFD.
+// Text as the player reads it: a byte that is not UTF-8, or a control character other than a
+// tab, shows as U+FFFD.
 std::string lisible(std::string_view ligne) {
     std::string out;
     for (const char32_t c : engine::decodeUtf8(ligne))
-        engine::appendUtf8(out, c < 0x20 || c == 0x7F ? U'\uFFFD' : c);
+        engine::appendUtf8(out, (c < 0x20 && c != U'\t') || c == 0x7F ? U'\uFFFD' : c);
     return out;
 }
 

@@ -69,6 +69,7 @@ TEST(FichierReglages, ARewriteKeepsEveryOtherLineWhereItWasAndMendsTheFaults) {
         "# réglages\r\n"
         "muet=non\r\n"
         "couleur_du_ciel=bleu\r\n"
+        "\t# aligné\r\n"
         "volume=fort\r\n"
         "\r\n"
         "muet=oui\r\n");
@@ -79,6 +80,7 @@ TEST(FichierReglages, ARewriteKeepsEveryOtherLineWhereItWasAndMendsTheFaults) {
         "# réglages\n"
         "muet=non\n"
         "couleur_du_ciel=bleu\n"
+        "\t# aligné\n"
         "volume=40\n"  // the faulty line gives its place to the value in force
         "\n"
         "souvenir_fenetre=non\n"
