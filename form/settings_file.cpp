@@ -38,6 +38,13 @@ const Cle kCles[] = {
 };
 // clang-format on
 
+// The setting's member, a flag or a whole number, for what is the same for both.
+template <class Faire>
+decltype(auto) avecMembre(const Champ& champ, Faire&& faire) {
+    if (const auto* booleen = std::get_if<bool Reglages::*>(&champ)) return faire(*booleen);
+    return faire(std::get<Entier>(champ).champ);
+}
+
 constexpr std::string_view kEntete =
     "# Réglages de Tubrix, relus à chaque démarrage : oui ou non, le volume de 0 à 100.\n";
 
@@ -95,10 +102,11 @@ bool poser(Reglages& r, const Champ& champ, std::string_view valeur) {
     return true;
 }
 
-std::string texte(const Reglages& r, const Champ& champ) {
-    if (const auto* booleen = std::get_if<bool Reglages::*>(&champ))
-        return r.*(*booleen) ? "oui" : "non";
-    return std::to_string(r.*(std::get<Entier>(champ).champ));
+std::string texte(bool b) {
+    return b ? "oui" : "non";
+}
+std::string texte(int n) {
+    return std::to_string(n);
 }
 
 // Lines of the file, at LF (a CR before it goes with the line end).
@@ -140,19 +148,6 @@ Reglages plusLarges() {
     return r;
 }
 
-void copierChamp(const Champ& champ, const Reglages& de, Reglages& vers) {
-    if (const auto* b = std::get_if<bool Reglages::*>(&champ))
-        vers.*(*b) = de.*(*b);
-    else
-        vers.*(std::get<Entier>(champ).champ) = de.*(std::get<Entier>(champ).champ);
-}
-
-bool memeChamp(const Champ& champ, const Reglages& a, const Reglages& b) {
-    if (const auto* booleen = std::get_if<bool Reglages::*>(&champ))
-        return a.*(*booleen) == b.*(*booleen);
-    return a.*(std::get<Entier>(champ).champ) == b.*(std::get<Entier>(champ).champ);
-}
-
 }  // namespace
 
 Lecture lire(std::string_view octets) {
@@ -178,7 +173,9 @@ std::string ecrire(const Reglages& valeurs, const Lecture& origine) {
     const auto ecrireCle = [&](std::size_t k) {
         if (ecrite[k]) return;  // a key given twice is kept once, where it came first
         ecrite[k] = true;
-        (((octets += kCles[k].nom) += '=') += texte(valeurs, kCles[k].champ)) += '\n';
+        const std::string valeur =
+            avecMembre(kCles[k].champ, [&](auto membre) { return texte(valeurs.*membre); });
+        (((octets += kCles[k].nom) += '=') += valeur) += '\n';
     };
     for (const std::string& ligne : origine.lignes) {
         const std::optional<Paire> p = paire(ligne);
@@ -207,17 +204,15 @@ Lecture lireFichier(const std::filesystem::path& fichier) {
 
 void pourChaque(const Reglages& valeurs,
                 const std::function<void(std::string_view, std::variant<bool, int>)>& faire) {
-    for (const Cle& c : kCles) {
-        if (const auto* b = std::get_if<bool Reglages::*>(&c.champ))
-            faire(c.nom, valeurs.*(*b));
-        else
-            faire(c.nom, valeurs.*(std::get<Entier>(c.champ).champ));
-    }
+    for (const Cle& c : kCles)
+        avecMembre(c.champ, [&](auto membre) { faire(c.nom, valeurs.*membre); });
 }
 
 void appliquerChangements(const Reglages& avant, const Reglages& apres, Reglages& surDisque) {
     for (const Cle& c : kCles)
-        if (!memeChamp(c.champ, avant, apres)) copierChamp(c.champ, apres, surDisque);
+        avecMembre(c.champ, [&](auto membre) {
+            if (avant.*membre != apres.*membre) surDisque.*membre = apres.*membre;
+        });
 }
 
 }  // namespace reglages

@@ -26,23 +26,21 @@ void PiloteClavier::piloter(TfPrincipale& f) {
     const float y = std::max(0.0f, tunnel::kDemiHauteur - f.raquetteJoueur->size().y / 2);
     const float ecartX = std::clamp(balle.x, -x, x) - p.x;
     const float ecartY = std::clamp(balle.y, -y, y) - p.y;
-    tenir(f, Key::Left, ecartX < -kTolerance);
-    tenir(f, Key::Right, ecartX > kTolerance);
-    tenir(f, Key::Up, ecartY < -kTolerance);
-    tenir(f, Key::Down, ecartY > kTolerance);
+    // In the order of kFleches.
+    const bool voulues[] = {ecartX<-kTolerance, ecartX> kTolerance,
+                            ecartY<-kTolerance, ecartY> kTolerance};
+    for (std::size_t i = 0; i < std::size(kFleches); ++i) tenir(f, i, voulues[i]);
 }
 
 void PiloteClavier::lacher(TfPrincipale& f) {
-    for (const Key k : kFleches) tenir(f, k, false);
+    for (std::size_t i = 0; i < std::size(kFleches); ++i) tenir(f, i, false);
 }
 
-void PiloteClavier::tenir(TfPrincipale& f, Key touche, bool tenue) {
-    const auto i = static_cast<std::size_t>(
-        std::find(std::begin(kFleches), std::end(kFleches), touche) - std::begin(kFleches));
-    if (tenues_[i] == tenue) return;
-    tenues_[i] = tenue;
+void PiloteClavier::tenir(TfPrincipale& f, std::size_t fleche, bool tenue) {
+    if (tenues_[fleche] == tenue) return;
+    tenues_[fleche] = tenue;
     if (tenue)
-        f.vue.keyDown(touche, false);
+        f.vue.keyDown(kFleches[fleche], false);
     else
-        f.vue.keyUp(touche);
+        f.vue.keyUp(kFleches[fleche]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "form/principale.h"
 #include "harness/autoplay.h"
@@ -17,7 +18,8 @@ class PiloteClavier {
     void lacher(TfPrincipale& f);
 
   private:
-    void tenir(TfPrincipale& f, engine::ui::Key touche, bool tenue);
+    // Presses or releases arrow `fleche` (left, right, up, down) unless it already stands so.
+    void tenir(TfPrincipale& f, std::size_t fleche, bool tenue);
 
     // Left, right, up, down: the arrows held now.
     std::array<bool, 4> tenues_{};

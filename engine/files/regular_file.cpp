@@ -23,7 +23,6 @@ UniqueFd openRegularFile(const std::filesystem::path& file, ReadEnding& why, int
     const std::filesystem::path& openedPath = followedAll ? followed.path : file;
     UniqueFd fd(::open(openedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
                                                (followedAll ? O_NOFOLLOW : 0)));
-    error = 0;
     if (!fd) {
         error = errno;
         struct stat link {};
