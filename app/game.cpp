@@ -1,18 +1,26 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/paths.h"
 #include "form/fenetre.h"
 
 namespace {
-engine::WindowOptions optionsFenetre() {
+
+// At 640 x 360, unless the player chose that the game reopens as they left it.
+engine::WindowOptions optionsFenetre(const reglages::Reglages& r, bool reglable) {
+    const bool souvenir = reglable && r.souvenirFenetre;
     return {.title = kTitreFenetre,
-            .width = kLargeurFenetre,
-            .height = kHauteurFenetre,
+            .width = souvenir ? std::max(r.largeurFenetre, kLargeurMinFenetre) : kLargeurFenetre,
+            .height = souvenir ? std::max(r.hauteurFenetre, kHauteurMinFenetre) : kHauteurFenetre,
             .resizable = true,
             .minWidth = kLargeurMinFenetre,
             .minHeight = kHauteurMinFenetre};
+}
+
+reglages::Reglages reglagesDeDepart(const std::optional<std::filesystem::path>& fichier) {
+    return fichier ? reglages::lireFichier(*fichier).valeurs : reglages::Reglages{};
 }
 
 // The taskbar's picture of the game. A game without it still plays: the window keeps the
@@ -30,10 +38,15 @@ void poserIcone(engine::Window& fenetre, const std::filesystem::path& assets) {
 Jeu::Jeu(Options options)
     : assets_(engine::findAssetDirectory(TUBRIX_ASSET_FALLBACK)),
       images_(ImagesFormulaire::charger(assets_)),
-      window_(optionsFenetre()),
+      depart_(reglagesDeDepart(options.reglages)),
+      fenetreReglable_(options.fenetre),
+      window_(optionsFenetre(depart_, fenetreReglable_)),
       surface_(window_),
-      renderer_(options.samples, engine::GlRenderer::FirstPicture::StraightToWindow) {
+      renderer_(depart_.antialiasing ? options.samples : 0,
+                engine::GlRenderer::FirstPicture::StraightToWindow) {
     poserIcone(window_, assets_);
+    if (fenetreReglable_ && depart_.souvenirFenetre && depart_.pleinEcran)
+        window_.setFullscreen(true);
     // Warnings about the results show in the game's own banner, and on standard error.
     OptionsFormulaire formulaire;
     formulaire.documents = std::move(options.documents);
@@ -42,6 +55,11 @@ Jeu::Jeu(Options options)
     formulaire.heureFichiers = std::filesystem::file_time_type::clock::now;
     formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
     formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
+    formulaire.antialiasing = [this, samples = options.samples](bool on) {
+        renderer_.setSamples(on ? samples : 0);
+        form_->affichage3D.invalidate();
+    };
+    if (fenetreReglable_) brancherFenetre(formulaire);
     if (options.ecouter) options.ecouter(formulaire, clock_);
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
@@ -52,8 +70,24 @@ Jeu::Jeu(Options options)
 
 Jeu::~Jeu() = default;
 
+void Jeu::brancherFenetre(OptionsFormulaire& formulaire) {
+    formulaire.pleinEcran = [this] { return window_.fullscreen(); };
+    formulaire.mettrePleinEcran = [this](bool on) {
+        if (on != window_.fullscreen()) surface_.toggleFullscreen();
+    };
+}
+
+// As the player leaves it, for the next start (the form keeps it only when asked to).
+void Jeu::retenirFenetre() {
+    if (!fenetreReglable_) return;
+    int largeur = 0, hauteur = 0;
+    window_.windowedSize(largeur, hauteur);
+    form_->retenirFenetre(largeur, hauteur, window_.fullscreen());
+}
+
 void Jeu::executer(LoopHooks hooks) {
     boucle(std::move(hooks))->run();
+    retenirFenetre();
 }
 
 std::unique_ptr<GameLoop> Jeu::boucle(LoopHooks hooks) {

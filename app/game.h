@@ -13,6 +13,7 @@
 #include "engine/platform/real_clock.h"
 #include "engine/platform/window.h"
 #include "form/principale.h"
+#include "form/settings_file.h"
 
 // The game as it starts: the window, the renderer, the form on the real clock. The game's own
 // entry and the measuring tool both start it here, so both measure the same thing.
@@ -26,6 +27,8 @@ class Jeu {
         std::function<void()> fichiersEcrits = {};
         // The player's settings file; unset, the defaults for this run (the measuring tool).
         std::optional<std::filesystem::path> reglages = {};
+        // The game's window is the player's to size and remember; a page's canvas is not.
+        bool fenetre = true;
         // Given the form's options once the game has set its own, with the clock it runs on:
         // a page's test listens to what the game says and plays there.
         std::function<void(OptionsFormulaire&, const engine::Clock&)> ecouter = {};
@@ -49,8 +52,15 @@ class Jeu {
     std::unique_ptr<GameLoop> boucle(LoopHooks hooks = {});
 
   private:
+    void brancherFenetre(OptionsFormulaire& formulaire);
+    void retenirFenetre();
+
     std::filesystem::path assets_;  // where the pictures were found
     ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens
+    // What the window and the picture open with, read before either; the form reads the file
+    // again for everything else, and says what was wrong with it.
+    reglages::Reglages depart_;
+    bool fenetreReglable_;
     engine::Window window_;
     WindowSurface surface_;
     engine::GlRenderer renderer_;

@@ -19,8 +19,6 @@ void TfPrincipale::construireCommandes() {
     aniClavier_ = &raquetteJoueur->addAnimation<engine::TickAnimation>(timer_);
     aniClavier_->onTick = [this] { deplacerRaquetteClavier(); };
     commandes_.accelerer(reglages_.valeurs().acceleration);
-    panneauPause = std::make_unique<PanneauPause>(surcouches.root());
-    vue.game.pointerDown = [this] { return cliquerEnPause(); };
     vue.game.keyDown = [this](Key touche) { return toucheEnfoncee(touche); };
     vue.game.keyUp = [this](Key touche) { toucheRelachee(touche); };
     vue.game.attentionLost = [this] { attentionPerdue(); };
@@ -33,6 +31,11 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
         basculerSon();
         return true;
     }
+    if (touche == Key::F1) {
+        basculerCommandes();
+        return true;
+    }
+    if (toucheDansPanneau(touche)) return true;
     if (enPause()) {
         if (touche == Key::Escape || touche == Key::P || valide(touche)) reprendre();
         return true;
@@ -61,6 +64,7 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
             panneauMessageClick();
             return true;
         case ejMenu:
+            if (touche == Key::O) return ouvrirOptionsDuMenu();
             if (touche != Key::Escape) return false;
             if (recSelectionNiveau->visible())
                 btnRetourClick();
@@ -76,12 +80,15 @@ void TfPrincipale::toucheRelachee(Key touche) {
 }
 
 void TfPrincipale::appuyerDirection(CommandesRaquette::Direction direction, bool appuye) {
-    if (commandes_.appuyer(direction, appuye)) suivreCommandes();
+    if (!commandes_.appuyer(direction, appuye)) return;
+    suivreCommandes();
+    if (appuye) raquetteBougee();
 }
 
 void TfPrincipale::bougerManette(bool horizontal, float valeur) {
     commandes_.bougerManette(horizontal, valeur);
     suivreCommandes();
+    if (commandes_.actives() && jeu == ejJeu) raquetteBougee();
 }
 
 // Held, the keys or the stick take over from a glide back where it stands; all let go, the
@@ -118,20 +125,14 @@ bool TfPrincipale::enPause() const {
 void TfPrincipale::mettreEnPause() {
     if (jeu != ejJeu || enPause()) return;
     timer_.setPaused(true);
-    panneauPause->montrer(true);
+    panneauPause->montrer(surcouches);
     sonorisation_->pause(true);
 }
 
 void TfPrincipale::reprendre() {
     timer_.setPaused(false);
-    panneauPause->montrer(false);
+    panneauPause->cacher();
     sonorisation_->pause(false);
-}
-
-bool TfPrincipale::cliquerEnPause() {
-    if (!enPause()) return false;
-    reprendre();
-    return true;
 }
 
 // Focus lost or minimised: keys held are let go (their releases will not come), the sound

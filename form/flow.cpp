@@ -55,6 +55,7 @@ void TfPrincipale::aniPrincipaleProcess() {
             AfficherMessage(kFelicitations);
             break;
     }
+    suivreIndice();
 }
 
 void TfPrincipale::AnimerIntro() {

@@ -1,37 +1,33 @@
 #include "form/pause_panel.h"
 
-#include "form/panel_look.h"
-#include "levels/couleurs.h"
-
 using namespace engine::ui;
 
 namespace {
-constexpr const char* kTitre = "Pause";
-constexpr const char* kAide = "Échap, P, Entrée ou un clic pour reprendre";
+constexpr float kLargeur = 280;
+constexpr float kHauteur = 246;
+constexpr float kBouton = 32;  // a button's height
+constexpr float kEcart = 38;   // from one button's top to the next
+constexpr float kCote = 40;    // the buttons' distance from the panel's sides
+constexpr const char* kAide = "Échap ou P pour reprendre";
 }  // namespace
 
-PanneauPause::PanneauPause(Control& racine) {
-    panneau_ = &racine.add<Rectangle>("panneauPause");
-    panneau_->setAlign(Align::Centre);
-    panneau_->setSize(320, 110);
-    habillerPanneau(*panneau_, kPanneauPause);
-    panneau_->hitTest = false;
-    panneau_->setVisible(false);
-    auto& titre = panneau_->add<Label>("lPause", kTitre);
-    titre.setAlign(Align::Top);
-    titre.setHeight(64);
-    titre.setFontSize(32);
-    titre.setFontWeight(engine::FontWeight::Bold);
-    titre.setColor(couleurs::claWhite);
-    titre.setHorizontalAlign(TextAlign::Centre);
-    auto& aide = panneau_->add<Label>("lAidePause", kAide);
-    aide.setAlign(Align::Client);
-    aide.setMargins({8, 0, 8, 8});
-    aide.setFontSize(13);
-    aide.setColor(couleurs::claWhite);
-    aide.setHorizontalAlign(TextAlign::Centre);
+PanneauPause::PanneauPause(Control& racine)
+    : modal_(racine, "Pause", "Pause", {kLargeur, kHauteur}, kPanneauPause) {
+    Button** boutons[] = {&btnReprendre, &btnOptions, &btnAbandonner, &btnQuitter};
+    const char* const noms[][2] = {{"btnReprendre", "Reprendre"},
+                                   {"btnOptionsPause", "Options"},
+                                   {"btnAbandonner", "Abandonner"},
+                                   {"btnQuitterPause", "Quitter"}};
+    float y = kHautTitre;
+    for (std::size_t i = 0; i < std::size(boutons); ++i, y += kEcart) {
+        *boutons[i] =
+            &modal_.bouton(noms[i][0], noms[i][1], {kCote, y, kLargeur - 2 * kCote, kBouton});
+        (*boutons[i])->tabOrder = static_cast<int>(i);
+    }
+    modal_.texte("lAidePause", kAide, {0, y, kLargeur, kHauteur - y - 6}, 13)
+        .setHorizontalAlign(TextAlign::Centre);
 }
 
-void PanneauPause::montrer(bool montre) {
-    panneau_->setVisible(montre);
+void PanneauPause::montrer(UiRoot& surcouches) {
+    modal_.montrer(surcouches, btnReprendre);
 }

@@ -1,20 +1,27 @@
 #pragma once
 
-// The panel that says the game stands still, centred over the play view, with the keys that
-// start it again. It takes no pointer: the form itself takes the click that ends a pause.
+// The pause menu, centred over the play view while the game stands still: play on, the
+// options, back to the menu, or out of the game. It keeps the pointer: a click beside its
+// buttons does nothing.
 
-#include "engine/ui/label.h"
-#include "engine/ui/shapes.h"
+#include "engine/ui/button.h"
+#include "form/modal_panel.h"
 
 class PanneauPause {
   public:
-    // Builds its controls, hidden, over every other child of `racine`.
+    // Built hidden, over every child of `racine` so far.
     explicit PanneauPause(engine::ui::Control& racine);
 
-    void montrer(bool montre);
-    bool visible() const { return panneau_->visible(); }
-    engine::ui::Rectangle& panneau() { return *panneau_; }
+    // Shown with "Reprendre" focused, or hidden.
+    void montrer(engine::ui::UiRoot& surcouches);
+    void cacher() { modal_.cacher(); }
+    bool visible() const { return modal_.visible(); }
+
+    engine::ui::Button* btnReprendre = nullptr;
+    engine::ui::Button* btnOptions = nullptr;
+    engine::ui::Button* btnAbandonner = nullptr;
+    engine::ui::Button* btnQuitter = nullptr;
 
   private:
-    engine::ui::Rectangle* panneau_ = nullptr;
+    PanneauModal modal_;
 };

@@ -74,6 +74,7 @@ void ReglagesJoueur::signalerLecture() {
 void ReglagesJoueur::changer(const std::function<void(reglages::Reglages&)>& changement) {
     const reglages::Reglages avant = valeurs_;
     changement(valeurs_);
+    reglages::borner(valeurs_);
     if (valeurs_ != avant) enregistrer(avant);
 }
 

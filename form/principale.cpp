@@ -17,6 +17,7 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
                 avertissements_) {
     construireScene();
     construireSurcouches();
+    construirePanneaux();
     construireCommandes();
     construireSon();
     bandeau = std::make_unique<BandeauAvertissements>(surcouches.root());

@@ -29,6 +29,9 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/ui_root.h"
 #include "engine/view/overlaid_viewport.h"
+#include "form/controls_card.h"
+#include "form/controls_hint.h"
+#include "form/options_panel.h"
 #include "form/paddle_input.h"
 #include "form/pause_panel.h"
 #include "form/player_results.h"
@@ -78,6 +81,12 @@ struct OptionsFormulaire {
     // volume, or silence while the player has muted the game, while it is paused, or while the
     // window is in the background.
     std::function<void(float volume, float fondu)> volume;
+    // The window, where the program can change it (a page cannot): whether it fills the screen
+    // now, and the switch. Unset: the options show both window settings greyed.
+    std::function<bool()> pleinEcran;
+    std::function<void(bool)> mettrePleinEcran;
+    // Antialiasing turned on or off, from the next picture on. Unset: only remembered.
+    std::function<void(bool)> antialiasing;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;
@@ -201,8 +210,14 @@ class TfPrincipale {
     engine::ui::Label* lblIntroMessage = nullptr;
     engine::ui::Layout* layRebond = nullptr;
     engine::ui::Label* lRebond = nullptr;
+    // Above the play view's bottom strip until a new player first moves the paddle.
+    std::unique_ptr<IndiceCommandes> indiceCommandes;
     // Over the play view while the game stands still.
     std::unique_ptr<PanneauPause> panneauPause;
+    // Over the menu or the pause menu, and over everything by F1.
+    std::unique_ptr<PanneauOptions> panneauOptions;
+    std::unique_ptr<CarteCommandes> carteCommandes;
+    engine::ui::Button* btnOptions = nullptr;  // the menu screen's bottom-right corner
     // In a corner for a moment after the player mutes or unmutes the game.
     std::unique_ptr<MarqueSon> marqueSon;
     // Over every other overlay: what the player should know about their results.
@@ -252,6 +267,9 @@ class TfPrincipale {
     void basculerSon();
     bool sonCoupe() const { return sonorisation_->coupe(); }
     const reglages::Reglages& reglagesEnVigueur() const { return reglages_.valeurs(); }
+    // The window as the player leaves it: its size in window units while not filling the
+    // screen, and whether it does. Kept for the next start when the player asked for that.
+    void retenirFenetre(int largeur, int hauteur, bool pleinEcran);
 
     // --- Handlers bound to the overlays.
     void panneauMessageClick();
@@ -310,6 +328,26 @@ class TfPrincipale {
 
     void construireSurcouches();
     void construireCommandes();
+    // The panels over everything and the options button.
+    void construirePanneaux();
+    void construireBoutonOptions();
+    void lierPanneauPause();
+    void lierPanneauOptions();
+    std::optional<bool> fenetrePleinEcran() const;
+    void ouvrirOptions(engine::ui::Control* appelant);
+    void fermerOptions();
+    void ouvrirCommandes(engine::ui::Control* appelant);
+    void fermerCommandes();
+    void basculerCommandes();
+    void abandonner();
+    bool toucheDansPanneau(engine::ui::Key touche);
+    bool ouvrirOptionsDuMenu();
+    void raquetteBougee();
+    void suivreIndice();
+    void vueRedimensionnee();
+    // Where the focus goes back when a panel closes: the control that opened it.
+    engine::ui::Control* retourOptions_ = nullptr;
+    engine::ui::Control* retourCommandes_ = nullptr;
     // The paddle by the keys and the pad: what they hold, and the per-tick step while any is.
     CommandesRaquette commandes_;
     engine::TickAnimation* aniClavier_ = nullptr;
@@ -320,7 +358,6 @@ class TfPrincipale {
     void deplacerRaquetteClavier();
     void mettreEnPause();
     void reprendre();
-    bool cliquerEnPause();
     void construireScene();
     void construireMateriaux();
     void construireTunnel();

@@ -72,7 +72,10 @@ void TfPrincipale::construireJoueur() {
                                      {kTailleRaquette, kTailleRaquette, kProfondeurRaquette});
     raquetteJoueur->setColor(claWhite);
     raquetteJoueur->tag = etRaquette;
-    raquetteJoueur->onMouseDown = [this](auto& s, auto& e) { raquetteJoueurMouseDown(s, e); };
+    raquetteJoueur->onMouseDown = [this](auto& s, auto& e) {
+        raquetteJoueurMouseDown(s, e);
+        raquetteBougee();
+    };
     raquetteJoueur->onMouseMove = [this](auto& s, auto& e) { raquetteJoueurMouseMove(s, e); };
     raquetteJoueur->onMouseUp = [this](auto& s, auto& e) { raquetteJoueurMouseUp(s, e); };
     raquetteJoueur->onRender = [this](auto& s, auto& c) { ObstacleRender(s, c); };

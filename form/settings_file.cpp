@@ -208,6 +208,12 @@ void pourChaque(const Reglages& valeurs,
         avecMembre(c.champ, [&](auto membre) { faire(c.nom, valeurs.*membre); });
 }
 
+void borner(Reglages& valeurs) {
+    for (const Cle& cle : kCles)
+        if (const auto* entier = std::get_if<Entier>(&cle.champ))
+            valeurs.*entier->champ = std::clamp(valeurs.*entier->champ, entier->min, entier->max);
+}
+
 void appliquerChangements(const Reglages& avant, const Reglages& apres, Reglages& surDisque) {
     for (const Cle& c : kCles)
         avecMembre(c.champ, [&](auto membre) {

@@ -62,6 +62,9 @@ std::string ecrire(const Reglages& valeurs, const Lecture& origine);
 void pourChaque(
     const Reglages& valeurs,
     const std::function<void(std::string_view cle, std::variant<bool, int> valeur)>& faire);
+// Each number brought within what the file accepts for it (a window wider than a reading
+// would take is kept at the widest).
+void borner(Reglages& valeurs);
 // `surDisque` with the settings that differ between `avant` and `apres` taken from `apres`:
 // what this game changed, over what another may have written meanwhile.
 void appliquerChangements(const Reglages& avant, const Reglages& apres, Reglages& surDisque);

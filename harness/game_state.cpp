@@ -26,6 +26,10 @@ void ecrireVisibles(JsonWriter& j, TfPrincipale& f) {
         {"layRebond", f.layRebond->visible()},
         {"recSelectionNiveau", f.recSelectionNiveau->visible()},
         {"recStatistiques", f.recStatistiques->visible()},
+        {"pauseMenu", f.panneauPause->visible()},
+        {"options", f.panneauOptions->visible()},
+        {"commandes", f.carteCommandes->visible()},
+        {"indiceCommandes", f.indiceCommandes->visible()},
     };
     j.key("visible").beginArray();
     for (const auto& [nom, montre] : objets)

@@ -100,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE Page* tubrix_start(int autoplay, int bench) {
             Jeu::Options{.documents = kDocuments,
                          .fichiersEcrits = conserverResultats,
                          .reglages = std::filesystem::path(kDocuments) / "tubrix.conf",
+                         .fenetre = false,
                          .ecouter = [&journal](OptionsFormulaire& o, const engine::Clock& horloge) {
                              journal.ecouter(o, horloge);
                          }});

@@ -41,16 +41,29 @@ GlRenderer::GlRenderer(int samples, FirstPicture first)
       first_(first),
       emptyVao_(gl::makeVertexArray()),
       canvas_(std::make_unique<GlCanvas>()) {
-    if (samples_ > 0) {
-        GLint most = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        samples_ = std::min(samples_, static_cast<int>(most));
-    }
+    samples_ = supportedSamples(samples);
     // The overlays go over the finished 3D picture.
     canvas_->beforeDrawing = [this] { flushDraws(); };
 }
 
 GlRenderer::~GlRenderer() = default;
+
+int GlRenderer::supportedSamples(int wanted) {
+    if (wanted <= 0) return 0;
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::min(wanted, static_cast<int>(most));
+}
+
+void GlRenderer::setSamples(int samples) {
+    samples = supportedSamples(samples);
+    if (samples == samples_) return;
+    samples_ = samples;
+    // Made again at the next frame that needs it; without antialiasing its memory goes now.
+    sceneFbo_ = {};
+    sceneColor_ = {};
+    sceneDepth_ = {};
+}
 
 void GlRenderer::ensureTargets(int width, int height) {
     if (width == width_ && height == height_ && (sceneFbo_ || !multisampling_)) return;

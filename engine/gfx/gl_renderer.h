@@ -55,6 +55,9 @@ class GlRenderer final : public Renderer {
     ui::Canvas& canvas();
 
     int samples() const { return samples_; }
+    // Antialiasing samples per pixel from the next frame on (0: none), as many as the driver
+    // allows.
+    void setSamples(int samples);
     // The last finished frame, read back from the window's framebuffer before it is presented.
     Picture readPixels() const;
 
@@ -95,6 +98,7 @@ class GlRenderer final : public Renderer {
         float distance;  // opaque: to the farthest corner; translucent: to the centre
     };
 
+    static int supportedSamples(int wanted);
     void ensureTargets(int width, int height);
     GpuMesh& meshFor(const Shape3D& shape);
     GpuMesh& upload(GpuMesh& gpu, const Mesh& mesh, std::uint64_t version);

@@ -30,6 +30,8 @@ enum class Key : std::uint8_t {
     // Letters as labelled.
     P,
     M,
+    O,
+    F1,
     F11,
 };
 

@@ -14,6 +14,9 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     SDL_GameController* pad = nullptr;  // the first pad plugged in, while it is
     bool padsStarted = false;
+    // The client size the window had before it last filled the screen.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 
     // The first pad found is opened; when it goes, the next one still plugged in takes its
     // place.
@@ -88,6 +91,10 @@ Key keyOf(const SDL_Keysym& sym) {
             return Key::P;
         case SDLK_m:
             return Key::M;
+        case SDLK_o:
+            return Key::O;
+        case SDLK_F1:
+            return Key::F1;
         case SDLK_F11:
             return Key::F11;
         default:
@@ -245,6 +252,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
         fail("no OpenGL 3.3 context could be made");
     }
     SDL_GL_MakeCurrent(native_->window, native_->context);
+    native_->windowedWidth = options.width;
+    native_->windowedHeight = options.height;
     if (options.resizable)
         SDL_SetWindowMinimumSize(native_->window, options.minWidth, options.minHeight);
     setVsync(options.vsync);
@@ -323,11 +332,22 @@ float Window::scale() const {
 }
 
 void Window::setFullscreen(bool on) {
+    if (on && !fullscreen())
+        SDL_GetWindowSize(native_->window, &native_->windowedWidth, &native_->windowedHeight);
     SDL_SetWindowFullscreen(native_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::windowedSize(int& width, int& height) const {
+    if (fullscreen()) {
+        width = native_->windowedWidth;
+        height = native_->windowedHeight;
+        return;
+    }
+    SDL_GetWindowSize(native_->window, &width, &height);
 }
 
 void Window::setIcon(int width, int height, const std::uint8_t* rgba) {

@@ -60,6 +60,8 @@ class Window {
     // The desktop's whole screen, or back to the window it was.
     void setFullscreen(bool on);
     bool fullscreen() const;
+    // The client size in window units the window has, or had before it filled the screen.
+    void windowedSize(int& width, int& height) const;
 
   private:
     struct Native;  // the platform's own window, drawing context and pads

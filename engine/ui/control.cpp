@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine::ui {
 
@@ -14,6 +15,17 @@ Control& Control::adopt(std::unique_ptr<Control> child) {
     placementChanged();
     root().treeDirty_ = true;  // the newcomer's own subtree may still be unplaced
     return *children_.back();
+}
+
+Control& Control::adoptBefore(const Control& sibling, std::unique_ptr<Control> child) {
+    auto place = std::find_if(children_.begin(), children_.end(),
+                              [&](const auto& owned) { return owned.get() == &sibling; });
+    if (place == children_.end()) throw std::logic_error("adoptBefore: not a child");
+    child->parent_ = this;
+    Control& ref = **children_.insert(place, std::move(child));
+    placementChanged();
+    root().treeDirty_ = true;
+    return ref;
 }
 
 std::unique_ptr<Control> Control::detach(Control& child) {

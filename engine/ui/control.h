@@ -69,6 +69,16 @@ class Control {
         return ref;
     }
     Control& adopt(std::unique_ptr<Control> child);
+    // Adds a child drawn just beneath `sibling`, one of this control's children, so that the
+    // sibling and everything after it stay over the newcomer and take the pointer first.
+    template <class T, class... Args>
+    T& addBefore(const Control& sibling, std::string name, Args&&... args) {
+        auto child = std::make_unique<T>(std::move(name), std::forward<Args>(args)...);
+        T& ref = *child;
+        adoptBefore(sibling, std::move(child));
+        return ref;
+    }
+    Control& adoptBefore(const Control& sibling, std::unique_ptr<Control> child);
     std::unique_ptr<Control> detach(Control& child);
     Control* findByName(std::string_view name);
     template <class T>
@@ -116,6 +126,9 @@ class Control {
     // A panel whose buttons the arrow keys walk in reading order while it is the topmost one
     // shown.
     bool focusScope = false;
+    // A layer that keeps the player to itself while shown: no press over its box reaches what
+    // lies beneath it, and Tab and the arrow keys walk only the controls inside it.
+    bool modal = false;
     ClickHandler onClick;
 
     // Pointer and keyboard, driven by UiRoot.
@@ -124,6 +137,8 @@ class Control {
     // What a pointer click on the control does: runs onClick when enabled.
     virtual void click();
     virtual void pressedAt(Vec2 /*local*/) {}
+    // The pointer pressed on the control moved, wherever it now is: a slider follows it.
+    virtual void draggedTo(Vec2 /*local*/) {}
     virtual bool keyPressed(Key /*key*/) { return false; }
     // A turn of the mouse wheel over the control, in notches (positive: away from the user).
     // Tells whether the control used it; otherwise it goes on to the parent.

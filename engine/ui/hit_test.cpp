@@ -12,7 +12,8 @@ Control* topmostAt(Control& control, Vec2 parentOrigin, Vec2 point) {
     const auto& children = control.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (Control* hit = topmostAt(**child, box.origin(), point)) return hit;
-    return control.takesPointer() && box.contains(point) ? &control : nullptr;
+    // A modal layer takes the press itself where nothing inside it does.
+    return (control.takesPointer() || control.modal) && box.contains(point) ? &control : nullptr;
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ inline constexpr float kFocusRingThickness = 2;
 // Drawn inside the border, so the ring shows whatever the control's surroundings.
 inline constexpr float kFocusRingInset = 2;
 
+// Check boxes tick with the focus ring's blue; sliders fill their track with it.
+inline constexpr std::uint32_t kCheckTick = 0xFF2F7BD8;
+inline constexpr std::uint32_t kSliderTrack = 0xFFE8ECF1;
+inline constexpr std::uint32_t kSliderFill = 0xFF2F7BD8;
+
 // List box: white rows, a pale blue band under the selected item.
 inline constexpr std::uint32_t kListBackground = 0xFFFFFFFF;
 inline constexpr std::uint32_t kListBorder = 0xFF8B97A6;

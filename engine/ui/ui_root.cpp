@@ -47,6 +47,8 @@ bool UiRoot::pointerMove(Vec2 point) {
     Control* target = controlAt(point);
     if (pressed_) {
         setHovered(target == pressed_ ? pressed_ : nullptr);
+        if (pressed_->enabledInTree())
+            pressed_->draggedTo(point - pressed_->absoluteRect().origin());
         return true;
     }
     setHovered(target);
@@ -87,9 +89,34 @@ Control* UiRoot::controlAt(Vec2 point) const {
     return ui::controlAt(*root_, point);
 }
 
+bool UiRoot::modalAt(Vec2 point) const {
+    for (const Control* c = controlAt(point); c; c = c->parent())
+        if (c->modal) return true;
+    return false;
+}
+
 Control* UiRoot::focused() const {
     if (!focused_ || !focused_->visibleInTree() || !focused_->enabledInTree()) return nullptr;
+    if (!keyboardRoot().contains(focused_)) return nullptr;  // beneath a modal layer
     return focused_;
+}
+
+namespace {
+
+// The last modal layer shown in painting order, the one on top; none: null.
+Control* topmostModal(Control& control) {
+    if (!control.visible()) return nullptr;
+    Control* found = control.modal ? &control : nullptr;
+    for (const auto& child : control.children())
+        if (Control* inner = topmostModal(*child)) found = inner;
+    return found;
+}
+
+}  // namespace
+
+Control& UiRoot::keyboardRoot() const {
+    Control* modal = topmostModal(*root_);
+    return modal ? *modal : *root_;
 }
 
 void UiRoot::setFocus(Control* control) {
@@ -127,7 +154,7 @@ void UiRoot::setHovered(Control* control) {
 // A focused control that has been hidden or disabled is no longer in the chain; the focus then
 // starts again from the chain's first (or, backwards, last) control.
 bool UiRoot::moveFocus(bool backwards) {
-    const std::vector<Control*> chain = focusChain(*root_);
+    const std::vector<Control*> chain = focusChain(keyboardRoot());
     if (chain.empty()) return false;
     const auto current = std::find(chain.begin(), chain.end(), focused_);
     const std::ptrdiff_t count = std::ssize(chain);
@@ -160,7 +187,9 @@ std::vector<Control*> topmostScope(Control& control) {
 }  // namespace
 
 bool UiRoot::moveFocusInReadingOrder(bool backwards) {
-    std::vector<Control*> scope = topmostScope(*root_);
+    Control& within = keyboardRoot();
+    std::vector<Control*> scope = topmostScope(within);
+    if (scope.empty() && within.modal) scope = focusChain(within);
     if (scope.empty()) return false;
     // Row by row, top to bottom, then left to right; a pixel's difference is the same row.
     std::stable_sort(scope.begin(), scope.end(), [](Control* a, Control* b) {

@@ -50,12 +50,15 @@ class UiRoot final : private ControlObserver {
     // Tab and Shift+Tab move the focus along focusChain, wrapping round; other keys go to the
     // focused control, and the arrows it leaves move the focus among the controls of the
     // topmost focus scope shown, in reading order (Up and Left back, Down and Right on),
-    // wrapping round. Tells whether the key was used.
+    // wrapping round. While a modal layer is shown, all of this stays inside the topmost one.
+    // Tells whether the key was used.
     bool keyDown(Key key, bool shift = false);
     // The focus ring shows once a key has been used, until the pointer is pressed.
     bool showsFocus() const { return showsFocus_; }
 
     Control* controlAt(Vec2 point) const;
+    // A shown modal layer lies under `point`: nothing beneath it may take a press there.
+    bool modalAt(Vec2 point) const;
     Control* hovered() const { return hovered_; }
     // The focused control while it can take keys: shown, enabled, in the tree.
     Control* focused() const;
@@ -73,6 +76,7 @@ class UiRoot final : private ControlObserver {
         if (onButtonRefused) onButtonRefused();
     }
     void setHovered(Control* control);
+    Control& keyboardRoot() const;  // the topmost modal layer shown, or the whole tree
     bool moveFocus(bool backwards);
     bool moveFocusInReadingOrder(bool backwards);
 

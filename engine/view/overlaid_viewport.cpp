@@ -18,26 +18,28 @@ void OverlaidViewport::setSize(int width, int height, float scale) {
     viewport_.setSize(width, height);
     overlays_.setSize(static_cast<float>(width) / scale_, static_cast<float>(height) / scale_);
     viewport_.invalidate();
+    if (game.resized) game.resized();
 }
 
 void OverlaidViewport::pointerDown(float x, float y, MouseButton button, ShiftState shift) {
-    // The game may take a press for itself (a click that ends a pause), with its whole drag.
-    pressTakenByGame_ = game.pointerDown && game.pointerDown();
-    if (pressTakenByGame_) return;
+    // Over a modal layer (a pause menu, a panel over the menu) the other buttons reach nothing,
+    // with their whole drag.
+    pressSwallowed_ = button != MouseButton::Left && overlays_.modalAt(inWindowUnits(x, y));
+    if (pressSwallowed_) return;
     // Controls react to the main button only; any press they do not take belongs to the scene.
     pressTakenBy2D_ = button == MouseButton::Left && overlays_.pointerDown(inWindowUnits(x, y));
     if (!pressTakenBy2D_) viewport_.pointerDown(x, y, button, shift);
 }
 
 void OverlaidViewport::pointerMove(float x, float y, ShiftState shift) {
-    if (pressTakenByGame_) return;
+    if (pressSwallowed_) return;
     // Hovering follows the pointer over the controls whatever the scene does with the move.
     const bool over2D = overlays_.pointerMove(inWindowUnits(x, y));
     if (!pressTakenBy2D_ && !(over2D && !viewport_.captured())) viewport_.pointerMove(x, y, shift);
 }
 
 void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftState shift) {
-    if (std::exchange(pressTakenByGame_, false)) return;
+    if (std::exchange(pressSwallowed_, false)) return;
     if (button == MouseButton::Left && pressTakenBy2D_) {
         pressTakenBy2D_ = false;
         overlays_.pointerUp(inWindowUnits(x, y));

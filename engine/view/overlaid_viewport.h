@@ -38,16 +38,16 @@ class OverlaidViewport {
     void stick(bool horizontal, float value);
     void wheel(float x, float y, int notches);  // only the overlays scroll
 
-    // What the game answers itself: the keys the overlays left, the releases, and the window
-    // losing and regaining the player's attention.
+    // What the game answers itself: the keys the overlays left, the releases, the window
+    // losing and regaining the player's attention, and the view changing size.
     struct GameInput {
-        std::function<bool()> pointerDown;  // before the overlays and the scene; true takes it
         std::function<bool(ui::Key)> keyDown;
         std::function<void(ui::Key)> keyUp;
         std::function<void()> attentionLost;
         std::function<void()> attentionGained;
         // The pad's left stick along one axis, -1 to 1 (right and down positive).
         std::function<void(bool horizontal, float value)> stick;
+        std::function<void()> resized;
     };
     GameInput game;
 
@@ -66,7 +66,7 @@ class OverlaidViewport {
     const ui::TextMeasurer& measurer_;
     // Which layer took the press, so the move and the release of a drag stay with it.
     bool pressTakenBy2D_ = false;
-    bool pressTakenByGame_ = false;
+    bool pressSwallowed_ = false;
     float scale_ = 1.0f;
     Vec2 inWindowUnits(float x, float y) const { return {x / scale_, y / scale_}; }
 };

@@ -140,13 +140,18 @@ TEST_F(Clavier, TheGamePausesOnlyInPlayWhenTheWindowLosesThePlayer) {
     cliquer(*form.Button1);
     form.vue.attentionLost();
     EXPECT_TRUE(form.enPause());
-    // A click anywhere resumes, and goes no further.
+    // A press beside the pause menu's buttons, of any mouse button, does nothing: the paddle
+    // beneath stays where it is and the game stays paused.
     const float x = raquette().x;
-    form.vue.pointerDown(320, 180, engine::MouseButton::Left, {.left = true});
-    form.vue.pointerMove(500, 180, {.left = true});
-    form.vue.pointerUp(500, 180, engine::MouseButton::Left, {});
-    EXPECT_FALSE(form.enPause());
+    for (const auto bouton : {engine::MouseButton::Left, engine::MouseButton::Right}) {
+        form.vue.pointerDown(320, 40, bouton, {.left = true});
+        form.vue.pointerMove(500, 180, {.left = true});
+        form.vue.pointerUp(500, 180, bouton, {});
+    }
+    EXPECT_TRUE(form.enPause());
     EXPECT_EQ(raquette().x, x);
+    cliquer(*form.panneauPause->btnReprendre);
+    EXPECT_FALSE(form.enPause());
 }
 
 TEST_F(Clavier, TheArrowsWalkTheOpenPanelsButtonsInReadingOrder) {

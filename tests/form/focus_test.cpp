@@ -36,7 +36,9 @@ std::vector<std::string> tabThrough(EcransDuJeu& tree, int presses, bool backwar
     return visited;
 }
 
-const std::vector<std::string> kMenuOrder = {"Button1", "Button5", "Button2", "Button3"};
+// The menu panel's four, then the options button in the screen's corner.
+const std::vector<std::string> kMenuOrder = {"Button1", "Button5", "Button2", "Button3",
+                                             "btnOptions"};
 
 TEST(TabOrder, MenuButtonsGoByTheirTabOrderNotTheirPlace) {
     EcransDuJeu tree;
@@ -47,15 +49,15 @@ TEST(TabOrder, MenuButtonsGoByTheirTabOrderNotTheirPlace) {
 TEST(TabOrder, TabWrapsRoundAndShiftTabGoesBack) {
     EcransDuJeu tree;
     tree.showMenu();
-    EXPECT_EQ(tabThrough(tree, 5),
-              (std::vector<std::string>{"Button1", "Button5", "Button2", "Button3", "Button1"}));
-    EXPECT_EQ(tabThrough(tree, 2, true), (std::vector<std::string>{"Button3", "Button2"}));
+    EXPECT_EQ(tabThrough(tree, 6), (std::vector<std::string>{"Button1", "Button5", "Button2",
+                                                             "Button3", "btnOptions", "Button1"}));
+    EXPECT_EQ(tabThrough(tree, 2, true), (std::vector<std::string>{"btnOptions", "Button3"}));
 }
 
 TEST(TabOrder, LevelRowsStartWithTheirFifthButtonAndGoRowByRow) {
     EcransDuJeu tree;
     tree.openLevelSelection();
-    std::vector<std::string> expected = kMenuOrder;  // the menu panel stays shown beneath
+    std::vector<std::string> expected = kMenuOrder;  // the menu screen stays shown beneath
     for (const char* name :
          {"btnNiveau5", "btnNiveau2", "btnNiveau3", "btnNiveau4", "btnNiveau1", "btnNiveau10",
           "btnNiveau7", "btnNiveau8", "btnNiveau9", "btnNiveau6", "btnRetour"})
@@ -67,6 +69,7 @@ TEST(TabOrder, SkipsDisabledAndHiddenControls) {
     EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
+    tree["btnOptions"].setVisible(false);
     for (int level = 3; level <= 10; ++level)
         tree["btnNiveau" + std::to_string(level)].setEnabled(false);
     EXPECT_EQ(chainNames(tree),
@@ -91,6 +94,7 @@ TEST(Focus, EnterAndSpaceClickTheFocusedButton) {
     EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
+    tree["btnOptions"].setVisible(false);
     tree.ui.keyDown(Key::Tab);  // btnNiveau5
     EXPECT_TRUE(tree.ui.keyDown(Key::Enter));
     EXPECT_EQ(tree.clicks, std::vector<std::string>{"btnNiveau5"});

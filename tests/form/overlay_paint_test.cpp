@@ -46,6 +46,7 @@ std::size_t indexOfText(const std::vector<DrawCommand>& commands, std::string_vi
 TEST(LivesBar, IsOneGroupAtItsOpacityHoldingTheBarAndItsCircles) {
     EcransDuJeu tree;
     tree.showPlay();
+    tree["indiceCommandes"].setVisible(false);  // a new player's hint is a group of its own
     const auto commands = paintTree(tree.ui.root());
     const auto groups = outerGroups(commands);
     ASSERT_EQ(groups.size(), 1u);

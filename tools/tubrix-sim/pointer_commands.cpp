@@ -112,6 +112,7 @@ constexpr std::pair<std::string_view, engine::ui::Key> kTouches[] = {
     {"W", engine::ui::Key::W},            {"A", engine::ui::Key::A},
     {"S", engine::ui::Key::S},            {"D", engine::ui::Key::D},
     {"P", engine::ui::Key::P},            {"M", engine::ui::Key::M},
+    {"O", engine::ui::Key::O},            {"F1", engine::ui::Key::F1},
 };
 // clang-format on
 

@@ -26,7 +26,7 @@ using Key = InputEvent::Key;
 using Type = InputEvent::Type;
 
 // As on the desktop: the paddle's letters by their place on the keyboard (`code`), so they sit
-// beside each other on any layout; P and M by the letter printed on the key; the others by
+// beside each other on any layout; P, M and O by the letter printed on the key; the others by
 // their place, which is their meaning. F11 is the browser's own.
 Key keyOf(const EmscriptenKeyboardEvent& e) {
     // clang-format off
@@ -36,10 +36,10 @@ Key keyOf(const EmscriptenKeyboardEvent& e) {
         {"NumpadEnter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},
         {"ArrowUp", Key::Up},      {"ArrowDown", Key::Down},    {"ArrowLeft", Key::Left},
         {"ArrowRight", Key::Right}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},
-        {"Home", Key::Home},       {"End", Key::End},
+        {"Home", Key::Home},       {"End", Key::End},           {"F1", Key::F1},
     };
     static constexpr std::pair<std::string_view, Key> kLetters[] = {
-        {"p", Key::P}, {"P", Key::P}, {"m", Key::M}, {"M", Key::M},
+        {"p", Key::P}, {"P", Key::P}, {"m", Key::M}, {"M", Key::M}, {"o", Key::O}, {"O", Key::O},
     };
     // clang-format on
     for (const auto& [code, key] : kPlaces)
@@ -243,6 +243,10 @@ bool Window::fullscreen() const {
     EmscriptenFullscreenChangeEvent status;
     return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
            status.isFullscreen;
+}
+
+void Window::windowedSize(int& width, int& height) const {
+    drawableSize(width, height);  // a page has no window of its own
 }
 
 void reportError(const std::string& title, const std::string& message) {

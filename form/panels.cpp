@@ -1,0 +1,187 @@
+// The panels over everything: the pause menu, the options and the controls card, each opened
+// over what called it and giving the focus back to it when closed; the options button in the
+// menu screen's corner; and the hint a new player sees until they first move the paddle.
+
+#include "form/principale.h"
+
+using engine::ui::Control;
+
+namespace {
+constexpr float kLargeurBoutonOptions = 96;
+constexpr engine::ui::Margins kCoinOptions{0, 4, 10, 8};
+}  // namespace
+
+void TfPrincipale::construirePanneaux() {
+    indiceCommandes = std::make_unique<IndiceCommandes>(surcouches.root());
+    panneauPause = std::make_unique<PanneauPause>(surcouches.root());
+    panneauOptions = std::make_unique<PanneauOptions>(surcouches.root());
+    carteCommandes = std::make_unique<CarteCommandes>(surcouches.root());
+    construireBoutonOptions();
+    lierPanneauPause();
+    lierPanneauOptions();
+    carteCommandes->btnRetour->onClick = [this](Control&) { fermerCommandes(); };
+    vue.game.resized = [this] { vueRedimensionnee(); };
+    vueRedimensionnee();
+}
+
+// In the menu screen's bottom-right corner, beneath the two full-size panels, which take every
+// click while one is open.
+void TfPrincipale::construireBoutonOptions() {
+    auto& coin = layMenu->addBefore<engine::ui::Layout>(*recSelectionNiveau, "layCoinMenu");
+    coin.setAlign(engine::ui::Align::Client);
+    auto& bas = coin.add<engine::ui::Layout>("layBasMenu");
+    bas.setAlign(engine::ui::Align::Bottom);
+    bas.setHeight(40);
+    btnOptions = &bas.add<engine::ui::Button>("btnOptions", "Options");
+    btnOptions->setAlign(engine::ui::Align::Right);
+    btnOptions->setMargins(kCoinOptions);
+    btnOptions->setWidth(kLargeurBoutonOptions);
+    btnOptions->onClick = [this](Control&) { ouvrirOptions(btnOptions); };
+}
+
+void TfPrincipale::lierPanneauPause() {
+    PanneauPause& p = *panneauPause;
+    p.btnReprendre->onClick = [this](Control&) { reprendre(); };
+    p.btnOptions->onClick = [this](Control&) { ouvrirOptions(panneauPause->btnOptions); };
+    p.btnAbandonner->onClick = [this](Control&) { abandonner(); };
+    p.btnQuitter->onClick = [this](Control&) { actQuitterExecute(); };
+}
+
+void TfPrincipale::lierPanneauOptions() {
+    PanneauOptions& p = *panneauOptions;
+    auto regler = [this](auto changement) {
+        return [this, changement](Control& c) {
+            const bool coche = static_cast<engine::ui::CheckBox&>(c).checked();
+            reglages_.changer([&](reglages::Reglages& r) { changement(r, coche); });
+        };
+    };
+    p.sldVolume->onChange = [this, afficher = std::move(p.sldVolume->onChange)](int volume) {
+        afficher(volume);
+        reglages_.changer([volume](reglages::Reglages& r) { r.volume = volume; });
+        sonorisation_->regler(static_cast<float>(volume) / 100.0f, enPause());
+    };
+    p.chkSon->onClick = [this](Control& c) {
+        if (static_cast<engine::ui::CheckBox&>(c).checked() == sonCoupe()) basculerSon();
+    };
+    p.chkPleinEcran->onClick = [this](Control& c) {
+        if (options_.mettrePleinEcran)
+            options_.mettrePleinEcran(static_cast<engine::ui::CheckBox&>(c).checked());
+    };
+    p.chkSouvenirFenetre->onClick =
+        regler([](reglages::Reglages& r, bool v) { r.souvenirFenetre = v; });
+    p.chkAntialiasing->onClick = [this, changer = regler([](reglages::Reglages& r, bool v) {
+                                            r.antialiasing = v;
+                                        })](Control& c) {
+        changer(c);
+        if (options_.antialiasing) options_.antialiasing(reglages_.valeurs().antialiasing);
+    };
+    p.chkAcceleration->onClick = [this, changer = regler([](reglages::Reglages& r, bool v) {
+                                            r.acceleration = v;
+                                        })](Control& c) {
+        changer(c);
+        commandes_.accelerer(reglages_.valeurs().acceleration);
+    };
+    p.chkRetourAuCentre->onClick =
+        regler([](reglages::Reglages& r, bool v) { r.retourAuCentre = v; });
+    p.btnCommandes->onClick = [this](Control&) { ouvrirCommandes(panneauOptions->btnCommandes); };
+    p.btnRetour->onClick = [this](Control&) { fermerOptions(); };
+}
+
+std::optional<bool> TfPrincipale::fenetrePleinEcran() const {
+    if (!options_.pleinEcran || !options_.mettrePleinEcran) return std::nullopt;
+    return options_.pleinEcran();
+}
+
+void TfPrincipale::ouvrirOptions(Control* appelant) {
+    if (panneauOptions->visible()) return;
+    retourOptions_ = appelant;
+    panneauOptions->afficher(reglages_.valeurs(), fenetrePleinEcran());
+    panneauOptions->montrer(surcouches);
+}
+
+void TfPrincipale::fermerOptions() {
+    panneauOptions->cacher();
+    surcouches.setFocus(std::exchange(retourOptions_, nullptr));
+}
+
+void TfPrincipale::ouvrirCommandes(Control* appelant) {
+    if (carteCommandes->visible()) return;
+    retourCommandes_ = appelant;
+    carteCommandes->montrer(surcouches);
+}
+
+void TfPrincipale::fermerCommandes() {
+    carteCommandes->cacher();
+    surcouches.setFocus(std::exchange(retourCommandes_, nullptr));
+}
+
+// F1: the card, over whatever shows; in play the game pauses first, and stays paused under it.
+void TfPrincipale::basculerCommandes() {
+    if (carteCommandes->visible()) {
+        fermerCommandes();
+        return;
+    }
+    mettreEnPause();
+    ouvrirCommandes(surcouches.focused());
+}
+
+// Back to the menu from the pause: no message, no record, the dissolve cut short.
+void TfPrincipale::abandonner() {
+    reprendre();
+    if (aniClavier_->running()) lacherClavier();
+    terminerRebondEnCours();
+    jeu = ejMenu;
+    if (aniTransition->running())
+        aniTransition->stopAtCurrent();  // which starts the main tick again, now in the menu
+    else
+        aniPrincipale->start();
+}
+
+// A panel over everything takes the keys first: Escape closes it, and nothing else reaches
+// the game beneath. Tells whether one did.
+bool TfPrincipale::toucheDansPanneau(engine::ui::Key touche) {
+    if (carteCommandes->visible()) {
+        if (touche == engine::ui::Key::Escape) fermerCommandes();
+        return true;
+    }
+    if (panneauOptions->visible()) {
+        if (touche == engine::ui::Key::Escape) fermerOptions();
+        return true;
+    }
+    return false;
+}
+
+// O on the menu screen, while neither of its full-size panels is open.
+bool TfPrincipale::ouvrirOptionsDuMenu() {
+    if (jeu != ejMenu || recSelectionNiveau->visible() || recStatistiques->visible()) return false;
+    ouvrirOptions(btnOptions);
+    return true;
+}
+
+void TfPrincipale::retenirFenetre(int largeur, int hauteur, bool pleinEcran) {
+    if (!reglages_.valeurs().souvenirFenetre) return;
+    reglages_.changer([&](reglages::Reglages& r) {
+        r.largeurFenetre = largeur;
+        r.hauteurFenetre = hauteur;
+        r.pleinEcran = pleinEcran;
+    });
+}
+
+void TfPrincipale::raquetteBougee() {
+    if (reglages_.valeurs().commandesVues) return;
+    reglages_.changer([](reglages::Reglages& r) { r.commandesVues = true; });
+    suivreIndice();
+}
+
+// During play, until the player has once moved the paddle.
+void TfPrincipale::suivreIndice() {
+    const bool voulu = jeu == ejJeu && !reglages_.valeurs().commandesVues;
+    if (voulu != indiceCommandes->visible()) indiceCommandes->montrer(voulu);
+}
+
+void TfPrincipale::vueRedimensionnee() {
+    const Control& ecran = surcouches.root();
+    indiceCommandes->placer(ecran.width(), ecran.height());
+    if (panneauOptions->visible())
+        panneauOptions->afficher(reglages_.valeurs(), fenetrePleinEcran());
+}
