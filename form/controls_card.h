@@ -15,6 +15,7 @@ class CarteCommandes {
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }
+    void couvrir(float largeur, float hauteur) { modal_.couvrir(largeur, hauteur); }
 
     engine::ui::Button* btnRetour = nullptr;
 

@@ -9,7 +9,6 @@ using engine::RectF;
 PanneauModal::PanneauModal(Control& racine, const std::string& nom, const std::string& titre,
                            engine::Vec2 taille, ApparencePanneau apparence) {
     voile_ = &racine.add<Layout>("voile" + nom);
-    voile_->setAlign(Align::Client);
     voile_->modal = true;
     voile_->setVisible(false);
     panneau_ = &voile_->add<Rectangle>("panneau" + nom);

@@ -22,6 +22,8 @@ class PanneauModal {
     // Shown with `premier` focused, or hidden.
     void montrer(engine::ui::UiRoot& surcouches, engine::ui::Control* premier);
     void cacher() { voile_->setVisible(false); }
+    // Covers the whole view, `largeur` x `hauteur` window units, strips at its edges included.
+    void couvrir(float largeur, float hauteur) { voile_->setBounds({0, 0, largeur, hauteur}); }
     bool visible() const { return voile_->visible(); }
     engine::ui::Rectangle& panneau() { return *panneau_; }
 

@@ -21,6 +21,7 @@ class PanneauOptions {
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }
+    void couvrir(float largeur, float hauteur) { modal_.couvrir(largeur, hauteur); }
 
     // Every control as `valeurs` has it. `pleinEcran`: whether the window fills the screen now;
     // unset where the game cannot change its window (a page), which leaves both window

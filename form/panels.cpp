@@ -182,6 +182,9 @@ void TfPrincipale::suivreIndice() {
 void TfPrincipale::vueRedimensionnee() {
     const Control& ecran = surcouches.root();
     indiceCommandes->placer(ecran.width(), ecran.height());
+    panneauPause->couvrir(ecran.width(), ecran.height());
+    panneauOptions->couvrir(ecran.width(), ecran.height());
+    carteCommandes->couvrir(ecran.width(), ecran.height());
     if (panneauOptions->visible())
         panneauOptions->afficher(reglages_.valeurs(), fenetrePleinEcran());
 }

@@ -16,6 +16,7 @@ class PanneauPause {
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }
+    void couvrir(float largeur, float hauteur) { modal_.couvrir(largeur, hauteur); }
 
     engine::ui::Button* btnReprendre = nullptr;
     engine::ui::Button* btnOptions = nullptr;

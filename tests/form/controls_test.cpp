@@ -143,11 +143,13 @@ TEST_F(Clavier, TheGamePausesOnlyInPlayWhenTheWindowLosesThePlayer) {
     // A press beside the pause menu's buttons, of any mouse button, does nothing: the paddle
     // beneath stays where it is and the game stays paused.
     const float x = raquette().x;
-    for (const auto bouton : {engine::MouseButton::Left, engine::MouseButton::Right}) {
-        form.vue.pointerDown(320, 40, bouton, {.left = true});
-        form.vue.pointerMove(500, 180, {.left = true});
-        form.vue.pointerUp(500, 180, bouton, {});
-    }
+    // The strips at the view's top and bottom are covered too.
+    for (const float y : {40.0f, 5.0f, 350.0f})
+        for (const auto bouton : {engine::MouseButton::Left, engine::MouseButton::Right}) {
+            form.vue.pointerDown(320, y, bouton, {.left = true});
+            form.vue.pointerMove(500, 180, {.left = true});
+            form.vue.pointerUp(500, 180, bouton, {});
+        }
     EXPECT_TRUE(form.enPause());
     EXPECT_EQ(raquette().x, x);
     cliquer(*form.panneauPause->btnReprendre);
