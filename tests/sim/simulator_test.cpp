@@ -60,6 +60,23 @@ TEST(Simulator, RunsOnTheDefaultsUnlessGivenASettingsFile) {
     EXPECT_TRUE(contains(donnes, "\"muted\":true")) << donnes;
 }
 
+// The panels over everything show in `visible` as the keys open them, and their controls are
+// clicked by name.
+TEST(Simulator, NamesThePanelsOverEverythingWhileTheyShow) {
+    const Answers r =
+        run("click affichage3D\ntick 1\nkey O down\nstate\nclick chkSon\nkey Escape down\n"
+            "click Button1\ntick 120\nkey P down\nkey F1 down\nstate\nkey Escape down\n"
+            "click btnAbandonner\ntick 1\nstate\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_TRUE(contains(r.lines[0], "\"layMenu\",\"options\"]")) << r.lines[0];
+    EXPECT_TRUE(contains(r.lines[1], "\"pauseMenu\",\"commandes\",\"indiceCommandes\"]"))
+        << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[1], "\"muet\":true,")) << r.lines[1];
+    EXPECT_TRUE(contains(r.lines[2], "\"jeu\":\"ejMenu\"")) << r.lines[2];
+    EXPECT_TRUE(contains(r.lines[2], "\"layMenu\"]")) << r.lines[2];
+}
+
 // The keys' bot plays level 1 with the arrows alone: the paddle leaves the centre and no life
 // is lost.
 TEST(Simulator, TheKeysBotFollowsTheBallWithTheArrows) {
