@@ -16,7 +16,7 @@ inline constexpr ApparencePanneau kPanneauMenu{3, 0.8f};
 // Over a game that stands still behind it, yet must read at once.
 inline constexpr ApparencePanneau kPanneauPause{3, 0.9f};
 // Over the menu or the pause menu: what lies beneath would only blur its words.
-inline constexpr ApparencePanneau kPanneauDessus{3, 0.97f};
+inline constexpr ApparencePanneau kPanneauDessus{3, 1.0f};
 // A thin strip of text over anything: a thinner border, and nearly opaque.
 inline constexpr ApparencePanneau kPanneauBandeau{2, 0.95f};
 

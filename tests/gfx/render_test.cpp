@@ -139,3 +139,21 @@ TEST_F(RenderedScene, DissolveShowsTheTargetAtFullProgressAndTheSceneAtNone) {
 }
 
 }  // namespace
+
+// Antialiasing turned off and on again in the options: the same renderer gives, from the next
+// picture on, exactly what a renderer made with that setting gives.
+TEST_F(RenderedScene, AntialiasingSwitchesWithoutANewRenderer) {
+    const Picture avec = paint("play-camera-4-samples");
+    Picture sans;
+    {
+        engine::GlRenderer sansAntialiasing(0);
+        form_->affichage3D.paint(sansAntialiasing);
+        sans = sansAntialiasing.readPixels();
+    }
+    ASSERT_NE(avec.rgba, sans.rgba) << "the two settings must differ for this test to tell";
+    renderer_->setSamples(0);
+    EXPECT_EQ(renderer_->samples(), 0);
+    EXPECT_EQ(paint("play-camera-switched-off").rgba, sans.rgba);
+    renderer_->setSamples(4);
+    EXPECT_EQ(paint("play-camera-switched-on").rgba, avec.rgba);
+}
