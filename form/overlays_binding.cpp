@@ -90,8 +90,9 @@ void TfPrincipale::construireSurcouches() {
     btnOK->onClick = [this](auto&) { btnOKClick(); };
     surcouches.onButtonClicked = [this] { emettre(Son::Clic); };
     surcouches.onButtonRefused = [this] { emettre(Son::Refus); };
-    // The panels whose buttons the arrow keys walk.
+    // The panels whose buttons the arrow keys walk; on the menu screen, the options button in
+    // its corner after the menu panel's four, so a pad reaches it too.
     for (engine::ui::Control* panneau : std::initializer_list<engine::ui::Control*>{
-             recMenu, recSelectionNiveau, recStatistiques, panneauMessage})
+             layMenu, recSelectionNiveau, recStatistiques, panneauMessage})
         panneau->focusScope = true;
 }
