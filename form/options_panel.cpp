@@ -42,7 +42,10 @@ PanneauOptions::PanneauOptions(Control& racine)
     sldVolume = &modal_.placer<Slider>("sldVolume", {kCote + 74, y, 180, kCase}, 0, 100, 5);
     lVolume = &modal_.texte("lVolume", "", {kCote + 262, y, 50, kCase}, kTexte);
     lVolume->setHorizontalAlign(TextAlign::Right);
-    sldVolume->onChange = [this](int v) { lVolume->setText(enPourcent(v)); };
+    sldVolume->onChange = [this](int v) {
+        lVolume->setText(enPourcent(v));
+        if (volumeChange) volumeChange(v);
+    };
     int ordre = 0;
     sldVolume->tabOrder = ordre++;
     engine::FontSpec police;

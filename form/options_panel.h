@@ -3,6 +3,7 @@
 // The options: how loud, sound on or off, the window, the picture and the keyboard paddle's
 // feel, each shown as the settings in force have it; and the way to the controls card.
 
+#include <functional>
 #include <optional>
 
 #include "engine/ui/button.h"
@@ -27,6 +28,9 @@ class PanneauOptions {
     // unset where the game cannot change its window (a page), which leaves both window
     // controls greyed.
     void afficher(const reglages::Reglages& valeurs, std::optional<bool> pleinEcran);
+
+    // Told when the player moves the volume, in percent.
+    std::function<void(int)> volumeChange;
 
     engine::ui::Slider* sldVolume = nullptr;
     engine::ui::Label* lVolume = nullptr;  // the volume in percent, beside the slider

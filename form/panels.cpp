@@ -49,42 +49,48 @@ void TfPrincipale::lierPanneauPause() {
 
 void TfPrincipale::lierPanneauOptions() {
     PanneauOptions& p = *panneauOptions;
-    auto regler = [this](auto changement) {
-        return [this, changement](Control& c) {
-            const bool coche = static_cast<engine::ui::CheckBox&>(c).checked();
-            reglages_.changer([&](reglages::Reglages& r) { changement(r, coche); });
-        };
-    };
-    p.sldVolume->onChange = [this, afficher = std::move(p.sldVolume->onChange)](int volume) {
-        afficher(volume);
+    p.volumeChange = [this](int volume) {
         reglages_.changer([volume](reglages::Reglages& r) { r.volume = volume; });
         sonorisation_->regler(static_cast<float>(volume) / 100.0f, enPause());
     };
-    p.chkSon->onClick = [this](Control& c) {
-        if (static_cast<engine::ui::CheckBox&>(c).checked() == sonCoupe()) basculerSon();
+    p.chkSon->onClick = [this](Control&) {
+        if (panneauOptions->chkSon->checked() == sonCoupe()) basculerSon();
     };
-    p.chkPleinEcran->onClick = [this](Control& c) {
+    p.chkPleinEcran->onClick = [this](Control&) {
         if (options_.mettrePleinEcran)
-            options_.mettrePleinEcran(static_cast<engine::ui::CheckBox&>(c).checked());
+            options_.mettrePleinEcran(panneauOptions->chkPleinEcran->checked());
     };
-    p.chkSouvenirFenetre->onClick =
-        regler([](reglages::Reglages& r, bool v) { r.souvenirFenetre = v; });
-    p.chkAntialiasing->onClick = [this, changer = regler([](reglages::Reglages& r, bool v) {
-                                            r.antialiasing = v;
-                                        })](Control& c) {
-        changer(c);
-        if (options_.antialiasing) options_.antialiasing(reglages_.valeurs().antialiasing);
+    // A check box for one of the player's flags, and what the game does about it at once.
+    struct Case {
+        engine::ui::CheckBox* PanneauOptions::*controle;
+        bool reglages::Reglages::*reglage;
+        void (TfPrincipale::*ensuite)(bool);
     };
-    p.chkAcceleration->onClick = [this, changer = regler([](reglages::Reglages& r, bool v) {
-                                            r.acceleration = v;
-                                        })](Control& c) {
-        changer(c);
-        commandes_.accelerer(reglages_.valeurs().acceleration);
+    // clang-format off
+    static constexpr Case kCases[] = {
+        {&PanneauOptions::chkSouvenirFenetre, &reglages::Reglages::souvenirFenetre, nullptr},
+        {&PanneauOptions::chkAntialiasing,    &reglages::Reglages::antialiasing,    &TfPrincipale::appliquerAntialiasing},
+        {&PanneauOptions::chkAcceleration,    &reglages::Reglages::acceleration,    &TfPrincipale::appliquerAcceleration},
+        {&PanneauOptions::chkRetourAuCentre,  &reglages::Reglages::retourAuCentre,  nullptr},
     };
-    p.chkRetourAuCentre->onClick =
-        regler([](reglages::Reglages& r, bool v) { r.retourAuCentre = v; });
+    // clang-format on
+    for (const Case& c : kCases) {
+        (p.*c.controle)->onClick = [this, c](Control&) {
+            const bool coche = (panneauOptions.get()->*c.controle)->checked();
+            reglages_.changer([&](reglages::Reglages& r) { r.*c.reglage = coche; });
+            if (c.ensuite) (this->*c.ensuite)(coche);
+        };
+    }
     p.btnCommandes->onClick = [this](Control&) { ouvrirCommandes(panneauOptions->btnCommandes); };
     p.btnRetour->onClick = [this](Control&) { fermerOptions(); };
+}
+
+void TfPrincipale::appliquerAntialiasing(bool on) {
+    if (options_.antialiasing) options_.antialiasing(on);
+}
+
+void TfPrincipale::appliquerAcceleration(bool on) {
+    commandes_.accelerer(on);
 }
 
 std::optional<bool> TfPrincipale::fenetrePleinEcran() const {

@@ -333,6 +333,8 @@ class TfPrincipale {
     void construireBoutonOptions();
     void lierPanneauPause();
     void lierPanneauOptions();
+    void appliquerAntialiasing(bool on);
+    void appliquerAcceleration(bool on);
     std::optional<bool> fenetrePleinEcran() const;
     void ouvrirOptions(engine::ui::Control* appelant);
     void fermerOptions();
