@@ -8,37 +8,19 @@
 # none, and without it the fullscreen steps are left out.
 set -euo pipefail
 
-game=$1
-shots=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
-command -v xdotool >/dev/null && command -v convert >/dev/null || { echo "xdotool and ImageMagick needed"; exit 1; }
-
-rm -rf "$shots"
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-manager=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/window_test.sh"
+begin_run "$1" "$2"
 settings="$home/.config/tubrix/tubrix.conf"
 
-source "$(dirname "$0")/../support/window_test.sh"
-
-if command -v openbox >/dev/null; then
-    openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-    manager=$!
-    sleep 1
-fi
-
-start_game() {
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$game" 2>"$shots/stderr-$1.txt" &
-    pid=$!
-    find_window "$pid"
+# A window manager on the display says so on the root window.
+manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+if ! manager_up && command -v openbox >/dev/null; then
+    openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+    helpers+=("$!")
+    wait_until 10 manager_up || fail "openbox did not take the display"
+fi
 
 # The window's client size, "WxH".
 size_of_window() {
@@ -93,7 +75,7 @@ setting_is souvenir_fenetre=oui
 xdotool windowsize --sync "$window" 800 450
 await_size 800x450
 fullscreen=no
-if [ -n "$manager" ]; then
+if manager_up; then
     key F11
     await_size "$(screen_size)"
     fullscreen=yes

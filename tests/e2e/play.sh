@@ -6,31 +6,11 @@
 # the menu, mutes the sound and "Quitter" ends the program with status 0.
 set -euo pipefail
 
-game=$1
-shots=$2
-[ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
-command -v xdotool >/dev/null && command -v convert >/dev/null || { echo "xdotool and ImageMagick needed"; exit 1; }
-
-rm -rf "$shots"
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/window_test.sh"
+begin_run "$1" "$2"
 mkdir -p "$home/.config"
 echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
 results="$home/Papiers/tubrix.txt"
-
-source "$(dirname "$0")/../support/window_test.sh"
-
-start_game() {
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$game" 2>"$shots/stderr-$1.txt" &
-    pid=$!
-    find_window "$pid"
-}
 
 # stop_game: SIGTERM, and the game must end cleanly within ten seconds.
 stop_game() {

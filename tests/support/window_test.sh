@@ -4,6 +4,30 @@
 #
 # The caller sets `shots` (the folder pictures go to) and, once found, `window`.
 
+# begin_run GAME SHOTS: the game to run, a fresh folder for the pictures, and a home folder of
+# the run's own (`home`); at exit the game (`pid`) and every process in `helpers` are ended and
+# the home folder removed. Without an X display the test is skipped (77).
+begin_run() {
+    game=$1
+    shots=$2
+    [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+    command -v xdotool >/dev/null && command -v convert >/dev/null ||
+        { echo "xdotool and ImageMagick needed"; exit 1; }
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    home=$(mktemp -d)
+    pid=
+    helpers=()
+    trap end_run EXIT
+}
+
+end_run() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    local helper
+    for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
+    rm -rf "$home"
+}
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -38,6 +62,14 @@ find_window() {
     window=$found
     xdotool windowmove --sync "$window" 0 0
     xdotool windowfocus --sync "$window" || true
+}
+
+# start_game NAME: the game in the run's home folder, its standard error kept as
+# stderr-NAME.txt, once its window shows.
+start_game() {
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$game" 2>"$shots/stderr-$1.txt" &
+    pid=$!
+    find_window "$pid"
 }
 
 # ended PID: the process is gone.
