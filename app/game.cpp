@@ -53,8 +53,8 @@ Jeu::Jeu(Options options)
     formulaire.fichiersEcrits = std::move(options.fichiersEcrits);
     formulaire.reglages = std::move(options.reglages);
     formulaire.heureFichiers = std::filesystem::file_time_type::clock::now;
-    formulaire.son = [this](Son son) { mixer_.play(sons_[son]); };
-    formulaire.volume = [this](float volume, float fondu) { mixer_.setVolume(volume, fondu); };
+    formulaire.son = [this](Son son) { audio_.jouer(son); };
+    formulaire.volume = [this](float volume, float fondu) { audio_.regler(volume, fondu); };
     formulaire.antialiasing = [this, samples = options.samples](bool on) {
         renderer_.setSamples(on ? samples : 0);
         form_->affichage3D.invalidate();

@@ -5,11 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/game_audio.h"
 #include "app/game_loop.h"
 #include "app/window_surface.h"
-#include "engine/audio/mixer.h"
 #include "engine/gfx/gl_renderer.h"
-#include "engine/platform/audio_output.h"
 #include "engine/platform/real_clock.h"
 #include "engine/platform/window.h"
 #include "form/principale.h"
@@ -65,10 +64,7 @@ class Jeu {
     WindowSurface surface_;
     engine::GlRenderer renderer_;
     engine::RealClock clock_;
-    // The sounds, the voices that play them and the card they go to (closed before the mixer).
-    SonsDuJeu sons_{engine::AudioOutput::kSampleRate};
-    engine::audio::Mixer mixer_{engine::AudioOutput::kSampleRate};
-    engine::AudioOutput audio_{mixer_};
+    AudioDuJeu audio_;
     std::unique_ptr<TfPrincipale> form_;
     engine::ui::Canvas* canvas_ = nullptr;  // where the overlays are drawn
 };

@@ -23,8 +23,6 @@ class AudioOutput {
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    bool opened() const { return native_ != nullptr; }
-
   private:
     struct Native;  // the platform's own device; none when it could not be opened
     audio::Mixer& mixer_;
