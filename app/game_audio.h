@@ -1,14 +1,12 @@
 #pragma once
 
 // What the game sounds like on this machine: the sounds, the mixer that plays them and the card
-// it feeds. The sounds are synthesised and the card opened on a thread of their own, because a
-// machine can be slow to answer (no card, a sound server that takes its time, a headset
-// waking) and the first picture needs none of it; a sound asked for before they are ready is
-// not heard, and the intro asks for none.
+// it feeds. The sounds are synthesised on the thread that opens the card, since the first
+// picture needs neither; a sound asked for before they are ready is not heard, and the intro
+// asks for none.
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/platform/audio_output.h"
@@ -16,11 +14,6 @@
 
 class AudioDuJeu {
   public:
-    AudioDuJeu();
-    ~AudioDuJeu();
-    AudioDuJeu(const AudioDuJeu&) = delete;
-    AudioDuJeu& operator=(const AudioDuJeu&) = delete;
-
     void jouer(Son son);
     // From 0 (silent) to 1, reached over `fondu` seconds; in force from the start.
     void regler(float volume, float fondu);
@@ -30,7 +23,7 @@ class AudioDuJeu {
 
     engine::audio::Mixer mixer_{engine::AudioOutput::kSampleRate};
     std::unique_ptr<SonsDuJeu> sons_;
-    std::unique_ptr<engine::AudioOutput> sortie_;  // closed before the sounds and the mixer go
-    std::atomic<bool> prets_{false};               // sons_ is made
-    std::thread preparation_;
+    std::atomic<bool> prets_{false};  // sons_ is made
+    // Last: closed, and its thread ended, before the sounds and the mixer go.
+    engine::AudioOutput sortie_{mixer_, [this] { preparer(); }};
 };

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 
 namespace engine {
 
 struct AudioOutput::Native {
+    std::thread opening;
+    // Written by `opening`, read once it is joined.
+    bool started = false;
     SDL_AudioDeviceID device = 0;
 };
 
@@ -21,35 +25,46 @@ void fillFromMixer(void* userdata, Uint8* stream, int bytes) {
     mixer->mix(reinterpret_cast<float*>(stream), frames, kChannels);
 }
 
-}  // namespace
+bool startAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    std::fprintf(stderr, "Tubrix: no sound (%s)\n", SDL_GetError());
+    return false;
+}
 
-AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Tubrix: no sound (%s)\n", SDL_GetError());
-        return;
-    }
+// The card's device, playing; 0 when it could not be opened.
+SDL_AudioDeviceID openDevice(audio::Mixer& mixer) {
     SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
+    wanted.freq = AudioOutput::kSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = kFramesPerBuffer;
+    wanted.samples = AudioOutput::kFramesPerBuffer;
     wanted.callback = fillFromMixer;
-    wanted.userdata = &mixer_;
+    wanted.userdata = &mixer;
     SDL_AudioSpec got{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (device == 0) {
+    if (device == 0)
         std::fprintf(stderr, "Tubrix: no sound (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    native_ = std::make_unique<Native>(Native{device});
-    SDL_PauseAudioDevice(device, 0);
+    else
+        SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput(audio::Mixer& mixer, std::function<void()> prepare)
+    : mixer_(mixer), native_(std::make_unique<Native>()) {
+    native_->opening = std::thread([native = native_.get(), &mixer, prepare = std::move(prepare)] {
+        if (prepare) prepare();
+        native->started = startAudio();
+        if (native->started) native->device = openDevice(mixer);
+        SDL_TLSCleanup();  // a thread SDL did not make: what SDL kept for it goes with it
+    });
 }
 
 AudioOutput::~AudioOutput() {
-    if (!native_) return;
-    SDL_CloseAudioDevice(native_->device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    native_->opening.join();
+    if (native_->device != 0) SDL_CloseAudioDevice(native_->device);
+    if (native_->started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace engine

@@ -4,7 +4,12 @@
 // audio node): 48 kHz, 1,024 frames a buffer (a sound starts within about 20 ms). Without a
 // device (a server, CI) the game plays silently: one line on standard error, nothing for the
 // player.
+//
+// A machine can be slow to answer (no card, a sound server that takes its time, a headset
+// waking): the desktop opens the card on a thread of its own, so nobody waits for it; what the
+// mixer is given meanwhile plays once it is open.
 
+#include <functional>
 #include <memory>
 
 namespace engine::audio {
@@ -18,7 +23,10 @@ class AudioOutput {
     static constexpr int kSampleRate = 48000;
     static constexpr int kFramesPerBuffer = 1024;
 
-    explicit AudioOutput(audio::Mixer& mixer);
+    // `prepare`, when given, runs first on the thread that opens the card (in a browser, at
+    // once): what the sounds need before they can be heard.
+    explicit AudioOutput(audio::Mixer& mixer, std::function<void()> prepare = {});
+    // Waits for the card to be opened, then closes it.
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

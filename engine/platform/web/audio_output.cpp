@@ -61,7 +61,8 @@ namespace engine {
 // The page keeps its node itself: this only says that there is one.
 struct AudioOutput::Native {};
 
-AudioOutput::AudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
+AudioOutput::AudioOutput(audio::Mixer& mixer, std::function<void()> prepare) : mixer_(mixer) {
+    if (prepare) prepare();  // a page has no threads here, and its node waits for a gesture anyway
     if (openPageAudio(&mixer_, kFramesPerBuffer, kSampleRate)) native_ = std::make_unique<Native>();
 }
 

@@ -1,0 +1,21 @@
+// The game's sound, made ready on its own thread: the game may ask for sounds, change the
+// volume, and end at any moment of that, even before the card has answered.
+
+#include "app/game_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(AudioDuJeu, SoundsAndVolumeAreTakenAtAnyMomentAndTheEndWaitsForTheThread) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no card needed, as in CI
+    for (int essai = 0; essai < 20; ++essai) {
+        AudioDuJeu audio;
+        audio.regler(0.5f, 0);
+        for (int i = 0; i < essai; ++i) audio.jouer(static_cast<Son>(i % kNombreDeSons));
+    }
+}
+
+}  // namespace
