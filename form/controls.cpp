@@ -88,7 +88,7 @@ void TfPrincipale::appuyerDirection(CommandesRaquette::Direction direction, bool
 void TfPrincipale::bougerManette(bool horizontal, float valeur) {
     commandes_.bougerManette(horizontal, valeur);
     suivreCommandes();
-    if (commandes_.actives() && jeu == ejJeu) raquetteBougee();
+    if (commandes_.actives() && jeu == ejJeu && !enPause()) raquetteBougee();
 }
 
 // Held, the keys or the stick take over from a glide back where it stands; all let go, the

@@ -11,7 +11,7 @@ class CarteCommandes {
     // Built hidden, over every child of `racine` so far.
     explicit CarteCommandes(engine::ui::Control& racine);
 
-    // Shown with "Retour" focused, or hidden.
+    // Shown with "Retour" focused.
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }

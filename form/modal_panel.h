@@ -19,7 +19,7 @@ class PanneauModal {
     PanneauModal(engine::ui::Control& racine, const std::string& nom, const std::string& titre,
                  engine::Vec2 taille, ApparencePanneau apparence);
 
-    // Shown with `premier` focused, or hidden.
+    // Shown with `premier` focused.
     void montrer(engine::ui::UiRoot& surcouches, engine::ui::Control* premier);
     void cacher() { voile_->setVisible(false); }
     // Covers the whole view, `largeur` x `hauteur` window units, strips at its edges included.

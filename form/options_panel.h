@@ -18,7 +18,7 @@ class PanneauOptions {
     // Built hidden, over every child of `racine` so far.
     explicit PanneauOptions(engine::ui::Control& racine);
 
-    // Shown with the volume focused, or hidden.
+    // Shown with the volume focused.
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }

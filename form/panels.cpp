@@ -50,7 +50,7 @@ void TfPrincipale::lierPanneauPause() {
 void TfPrincipale::lierPanneauOptions() {
     PanneauOptions& p = *panneauOptions;
     p.volumeChange = [this](int volume) {
-        reglages_.changer([volume](reglages::Reglages& r) { r.volume = volume; });
+        reglages_.changerPlusTard([volume](reglages::Reglages& r) { r.volume = volume; });
         sonorisation_->regler(static_cast<float>(volume) / 100.0f, enPause());
     };
     p.chkSon->onClick = [this](Control&) {
@@ -106,6 +106,7 @@ void TfPrincipale::ouvrirOptions(Control* appelant) {
 }
 
 void TfPrincipale::fermerOptions() {
+    reglages_.enregistrerEnAttente();  // the volume, once it is where the player left it
     panneauOptions->cacher();
     surcouches.setFocus(std::exchange(retourOptions_, nullptr));
 }
@@ -165,6 +166,7 @@ bool TfPrincipale::ouvrirOptionsDuMenu() {
 }
 
 void TfPrincipale::retenirFenetre(int largeur, int hauteur, bool pleinEcran) {
+    reglages_.enregistrerEnAttente();  // the game may end with the options open
     if (!reglages_.valeurs().souvenirFenetre) return;
     reglages_.changer([&](reglages::Reglages& r) {
         r.largeurFenetre = largeur;

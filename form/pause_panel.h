@@ -12,7 +12,7 @@ class PanneauPause {
     // Built hidden, over every child of `racine` so far.
     explicit PanneauPause(engine::ui::Control& racine);
 
-    // Shown with "Reprendre" focused, or hidden.
+    // Shown with "Reprendre" focused.
     void montrer(engine::ui::UiRoot& surcouches);
     void cacher() { modal_.cacher(); }
     bool visible() const { return modal_.visible(); }

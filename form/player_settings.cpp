@@ -72,10 +72,21 @@ void ReglagesJoueur::signalerLecture() {
 }
 
 void ReglagesJoueur::changer(const std::function<void(reglages::Reglages&)>& changement) {
-    const reglages::Reglages avant = valeurs_;
+    const reglages::Reglages avant = avantAttente_.value_or(valeurs_);
+    avantAttente_.reset();
     changement(valeurs_);
     reglages::borner(valeurs_);
     if (valeurs_ != avant) enregistrer(avant);
+}
+
+void ReglagesJoueur::changerPlusTard(const std::function<void(reglages::Reglages&)>& changement) {
+    if (!avantAttente_) avantAttente_ = valeurs_;
+    changement(valeurs_);
+    reglages::borner(valeurs_);
+}
+
+void ReglagesJoueur::enregistrerEnAttente() {
+    if (avantAttente_) changer([](reglages::Reglages&) {});
 }
 
 // What this game changed goes over what is on disk now, under the folder's lock, so a second

@@ -29,8 +29,13 @@ class ReglagesJoueur {
     ReglagesJoueur(Options options, Avertissements& avertissements);
 
     const reglages::Reglages& valeurs() const { return valeurs_; }
-    // Changes the settings in force and, when that changes any, writes them.
+    // Changes the settings in force and, when that changes any, writes them (with any change
+    // still waiting).
     void changer(const std::function<void(reglages::Reglages&)>& changement);
+    // Changes them in force only, to be written by the next change or `enregistrerEnAttente`:
+    // a slider dragged through many values reaches the disk once.
+    void changerPlusTard(const std::function<void(reglages::Reglages&)>& changement);
+    void enregistrerEnAttente();
 
   private:
     void signalerLecture();
@@ -41,6 +46,8 @@ class ReglagesJoueur {
     Avertissements& avertissements_;
     reglages::Lecture lu_;
     reglages::Reglages valeurs_;
+    // What was on disk before the changes not written yet, while there are some.
+    std::optional<reglages::Reglages> avantAttente_;
     // The file on disk holds what a rewrite would not give back: copied aside first.
     bool copierAvantDeRemplacer_ = false;
     // No regular file of the player's is at the name: the settings stay in memory.

@@ -267,8 +267,9 @@ class TfPrincipale {
     void basculerSon();
     bool sonCoupe() const { return sonorisation_->coupe(); }
     const reglages::Reglages& reglagesEnVigueur() const { return reglages_.valeurs(); }
-    // The window as the player leaves it: its size in window units while not filling the
-    // screen, and whether it does. Kept for the next start when the player asked for that.
+    // The game ends with the window as the player leaves it: its size in window units while
+    // not filling the screen, and whether it does, kept for the next start when the player
+    // asked for that; and any setting not written yet is written.
     void retenirFenetre(int largeur, int hauteur, bool pleinEcran);
 
     // --- Handlers bound to the overlays.

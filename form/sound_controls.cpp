@@ -76,4 +76,5 @@ void TfPrincipale::construireSon() {
 void TfPrincipale::basculerSon() {
     sonorisation_->basculer(enPause());
     reglages_.changer([this](reglages::Reglages& r) { r.muet = sonorisation_->coupe(); });
+    if (panneauOptions->visible()) panneauOptions->chkSon->setChecked(!sonCoupe());
 }

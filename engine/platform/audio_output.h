@@ -32,7 +32,7 @@ class AudioOutput {
     AudioOutput& operator=(const AudioOutput&) = delete;
 
   private:
-    struct Native;  // the platform's own device; none when it could not be opened
+    struct Native;  // the thread that opens the device, and the device once open
     audio::Mixer& mixer_;
     std::unique_ptr<Native> native_;
 };

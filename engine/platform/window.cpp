@@ -238,9 +238,15 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    native_->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    // A size asked for on a larger screen (a remembered one) fits the screen it opens on.
+    int width = options.width, height = options.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!native_->window) {
         SDL_QuitSubSystem(kSubsystems);
         fail("the window could not be opened");
@@ -252,8 +258,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
         fail("no OpenGL 3.3 context could be made");
     }
     SDL_GL_MakeCurrent(native_->window, native_->context);
-    native_->windowedWidth = options.width;
-    native_->windowedHeight = options.height;
+    native_->windowedWidth = width;
+    native_->windowedHeight = height;
     if (options.resizable)
         SDL_SetWindowMinimumSize(native_->window, options.minWidth, options.minHeight);
     setVsync(options.vsync);

@@ -76,8 +76,9 @@ bool UiRoot::wheel(Vec2 point, int notches) {
     return false;
 }
 
-bool UiRoot::keyDown(Key key, bool shift) {
+bool UiRoot::keyDown(Key key, bool shift, bool repeat) {
     if (!std::exchange(showsFocus_, true) && focused()) controlChanged();
+    if (repeat && (key == Key::Enter || key == Key::Space)) return true;
     if (key == Key::Tab) return moveFocus(shift);
     Control* target = focused();
     if (target && target->keyPressed(key)) return true;

@@ -51,8 +51,10 @@ class UiRoot final : private ControlObserver {
     // focused control, and the arrows it leaves move the focus among the controls of the
     // topmost focus scope shown, in reading order (Up and Left back, Down and Right on),
     // wrapping round. While a modal layer is shown, all of this stays inside the topmost one.
+    // A held Enter or Space clicks once: its repeats are taken and do nothing, so a panel that
+    // closes under the key does not click what takes the focus after it.
     // Tells whether the key was used.
-    bool keyDown(Key key, bool shift = false);
+    bool keyDown(Key key, bool shift = false, bool repeat = false);
     // The focus ring shows once a key has been used, until the pointer is pressed.
     bool showsFocus() const { return showsFocus_; }
 

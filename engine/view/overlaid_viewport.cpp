@@ -49,7 +49,7 @@ void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftStat
 }
 
 void OverlaidViewport::keyDown(ui::Key key, bool shift, bool repeat) {
-    if (overlays_.keyDown(key, shift) || repeat) return;
+    if (overlays_.keyDown(key, shift, repeat) || repeat) return;
     if (game.keyDown) game.keyDown(key);
 }
 

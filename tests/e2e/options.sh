@@ -12,9 +12,12 @@ source "$(dirname "$0")/../support/window_test.sh"
 begin_run "$1" "$2"
 settings="$home/.config/tubrix/tubrix.conf"
 
-# A window manager on the display says so on the root window.
+# A window manager on the display names a window of its own on the root window, which names
+# itself back (a manager that was killed leaves the root's word behind, not its window).
 manager_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+    [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$id"
 }
 if ! manager_up && command -v openbox >/dev/null; then
     openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
@@ -119,8 +122,8 @@ await_size 640x360
 key F1
 await card "320 295 white"   # the card's "Retour", focused
 key Escape
-await_menu_after_intro() { shows intro-back "320 295 notwhite"; }
-wait_until 10 await_menu_after_intro || fail "the card did not close on Escape"
+card_closed() { shows card-closed "320 295 notwhite"; }
+wait_until 10 card_closed || fail "the card did not close on Escape"
 kill -TERM "$pid"
 wait_until 10 ended "$pid" || fail "the game did not end on SIGTERM"
 pid=

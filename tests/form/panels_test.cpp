@@ -192,15 +192,30 @@ TEST_F(Panneaux, EachOptionIsWrittenAsSoonAsItChanges) {
     EXPECT_TRUE(f->panneauOptions->chkPleinEcran->checked());
 }
 
-TEST_F(Panneaux, TheVolumeByTheKeysIsHeardAndWritten) {
+// Heard at each step, written once the player leaves it: as the options close, with the next
+// change of another setting, or as the game ends.
+TEST_F(Panneaux, TheVolumeIsHeardAtOnceAndWrittenWhereThePlayerLeavesIt) {
     menu();
     appuyer(Key::O);
     appuyer(Key::Left);
     appuyer(Key::Left);
     EXPECT_EQ(f->panneauOptions->lVolume->text(), "90 %");
-    EXPECT_TRUE(ecrit("volume=90"));
     ASSERT_FALSE(volumes.empty());
     EXPECT_FLOAT_EQ(volumes.back().niveau, 0.9f);
+    EXPECT_FALSE(fs::exists(fichier()));
+    appuyer(Key::Escape);
+    EXPECT_TRUE(ecrit("volume=90"));
+
+    appuyer(Key::O);
+    appuyer(Key::Left);
+    clic(*f->panneauOptions->chkAcceleration);
+    EXPECT_TRUE(ecrit("volume=85"));
+    EXPECT_TRUE(ecrit("acceleration=non"));
+    f->surcouches.setFocus(f->panneauOptions->sldVolume);
+    appuyer(Key::Home);
+    EXPECT_FALSE(ecrit("volume=0"));
+    f->retenirFenetre(640, 360, false);  // the game ends with the options open
+    EXPECT_TRUE(ecrit("volume=0"));
 }
 
 TEST_F(Panneaux, WithoutAWindowToChangeItsTwoSettingsAreGreyed) {
@@ -258,6 +273,27 @@ TEST_F(Panneaux, TheControlsCardOpensByF1OnEveryScreen) {
     EXPECT_TRUE(f->panneauPause->visible());
 }
 
+// A held Enter clicks once: the card closes under it and its repeats do not press what takes
+// the focus after it ("Reprendre").
+TEST_F(Panneaux, AHeldEnterClicksOnce) {
+    jouer();
+    appuyer(Key::F1);
+    f->vue.keyDown(Key::Enter, false, false);
+    EXPECT_FALSE(f->carteCommandes->visible());
+    EXPECT_EQ(focalise(), "btnReprendre");
+    for (int i = 0; i < 3; ++i) f->vue.keyDown(Key::Enter, false, true);
+    EXPECT_TRUE(f->enPause());
+}
+
+TEST_F(Panneaux, MShownInTheOptionsAsItMutes) {
+    menu();
+    appuyer(Key::O);
+    appuyer(Key::M);
+    EXPECT_FALSE(f->panneauOptions->chkSon->checked());
+    appuyer(Key::M);
+    EXPECT_TRUE(f->panneauOptions->chkSon->checked());
+}
+
 // Shown in play until the paddle first moves, by the pointer or the keys; once moved, never
 // again, in this run or the next.
 TEST_F(Panneaux, TheHintShowsUntilThePaddleFirstMoves) {
@@ -278,6 +314,18 @@ TEST_F(Panneaux, TheHintShowsUntilThePaddleFirstMoves) {
     demarrer();
     jouer();
     EXPECT_FALSE(f->indiceCommandes->visible());
+}
+
+// The stick touched while paused moves nothing: the hint stays for when play goes on.
+TEST_F(Panneaux, TheStickWhilePausedLeavesTheHint) {
+    jouer();
+    appuyer(Key::P);
+    f->vue.stick(true, 1.0f);
+    f->vue.stick(true, 0.0f);
+    appuyer(Key::P);
+    pas();
+    EXPECT_TRUE(f->indiceCommandes->visible());
+    EXPECT_FALSE(ecrit("commandes_vues=oui"));
 }
 
 TEST_F(Panneaux, APressOnThePaddleAlsoCountsAsMovingIt) {
