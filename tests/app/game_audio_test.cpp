@@ -3,6 +3,7 @@
 
 #include "app/game_audio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ TEST(AudioDuJeu, SoundsAndVolumeAreTakenAtAnyMomentAndTheEndWaitsForTheThread) {
         audio.regler(0.5f, 0);
         for (int i = 0; i < essai; ++i) audio.jouer(static_cast<Son>(i % kNombreDeSons));
     }
+    SDL_Quit();  // as the game's window does at its end: SDL lets go of what it holds for all
 }
 
 }  // namespace
