@@ -8,6 +8,13 @@
 
 #include <cstdlib>
 
+// Where the machine has a D-Bus session, SDL connects to it as any of its parts starts and
+// keeps libdbus's own global state for the process, which SDL_Quit does not release: not a leak
+// of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 TEST(AudioDuJeu, SoundsAndVolumeAreTakenAtAnyMomentAndTheEndWaitsForTheThread) {
