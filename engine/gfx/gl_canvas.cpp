@@ -89,10 +89,7 @@ bool GlCanvas::enter() {
 
 void GlCanvas::bindTarget() {
     GLuint target = framebuffer_;
-    if (!groups_.empty()) {
-        target = layers_.at(groups_.size() - 1).framebuffer.id();
-        glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
-    }
+    if (!groups_.empty()) target = layers_.at(groups_.size() - 1).framebuffer.id();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
@@ -121,15 +118,15 @@ void GlCanvas::beginGroup(float opacity) {
     if (!enter()) return;
     batch_.flush();
     groups_.push_back({std::clamp(opacity, 0.0f, 1.0f), batch_.takeExtent()});
-    bindTarget();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    layers_.open(groups_.size() - 1);
+    glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
 }
 
 void GlCanvas::endGroup() {
     if (!enter() || groups_.empty()) return;
     batch_.flush();
     const Extent drawn = batch_.takeExtent();
+    layers_.drawn(groups_.size() - 1, drawn);
     const GLuint layer = layers_.at(groups_.size() - 1).color.id();
     const Group group = groups_.back();
     groups_.pop_back();

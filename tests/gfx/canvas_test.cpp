@@ -247,6 +247,37 @@ TEST_F(GlCanvasFrames, AGroupIsCompositedAsOnePictureAtItsOpacity) {
     expectProbes(shot, probes);
 }
 
+// A group's layer is kept from frame to frame and only partly cleared: a later group whose two
+// corners span the place of an earlier, larger one must composite nothing between them.
+TEST_F(GlCanvasFrames, AGroupShowsNothingOfAnEarlierGroupsLayer) {
+    const Overlays bigPanel = [](Canvas& c) {
+        c.beginGroup(0.5f);
+        c.beginGroup(0.5f);
+        c.fillRect({40, 40, 400, 250}, 0, Brush::solid(kWhite));
+        c.endGroup();
+        c.endGroup();
+    };
+    const Overlays twoCorners = [](Canvas& c) {
+        c.beginGroup(0.5f);
+        c.beginGroup(0.5f);
+        c.fillRect({20, 20, 10, 10}, 0, Brush::solid(kWhite));
+        c.fillRect({500, 320, 10, 10}, 0, Brush::solid(kWhite));
+        c.endGroup();
+        c.endGroup();
+    };
+    expectProbes(frame("group-before", bigPanel), {{200, 150, 0xFF404040}});
+    expectProbes(frame("group-after", twoCorners),
+                 {{200, 150, kBlack}, {25, 25, 0xFF404040}, {505, 325, 0xFF404040}});
+    // The same within one frame: the second group reuses the layers the first has just used.
+    expectProbes(frame("group-twice",
+                       [&](Canvas& c) {
+                           bigPanel(c);
+                           c.fillRect({0, 0, kWidth, kHeight}, 0, Brush::solid(kBlack));
+                           twoCorners(c);
+                       }),
+                 {{200, 150, kBlack}, {25, 25, 0xFF404040}});
+}
+
 TEST_F(GlCanvasFrames, ClipsIntersectAndPopBack) {
     const Picture shot = frame("clips", [](Canvas& c) {
         c.pushClip({100, 100, 200, 100});
