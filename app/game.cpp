@@ -59,6 +59,7 @@ Jeu::Jeu(Options options)
         renderer_.setSamples(on ? samples : 0);
         form_->affichage3D.invalidate();
     };
+    formulaire.ecranTactile = [this] { return window_.touchScreen(); };
     if (fenetreReglable_) brancherFenetre(formulaire);
     if (options.ecouter) options.ecouter(formulaire, clock_);
     form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));

@@ -127,12 +127,14 @@ void TfPrincipale::mettreEnPause() {
     timer_.setPaused(true);
     panneauPause->montrer(surcouches);
     sonorisation_->pause(true);
+    suivreBoutonPause();
 }
 
 void TfPrincipale::reprendre() {
     timer_.setPaused(false);
     panneauPause->cacher();
     sonorisation_->pause(false);
+    suivreBoutonPause();
 }
 
 // Focus lost or minimised: keys held are let go (their releases will not come), the sound

@@ -55,6 +55,7 @@ void TfPrincipale::MettreAJourAffichage() {
     });
     appliquer(kRebond, [this](bool m) { layRebond->setVisible(m); });
     appliquer(kSelection, [this](bool m) { recSelectionNiveau->setVisible(m); });
+    suivreBoutonPause();
 }
 
 void TfPrincipale::AfficherVies() {

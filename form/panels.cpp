@@ -1,6 +1,7 @@
 // The panels over everything: the pause menu, the options and the controls card, each opened
 // over what called it and giving the focus back to it when closed; the options button in the
-// menu screen's corner; and the hint a new player sees until they first move the paddle.
+// menu screen's corner; the pause button of a touch screen; and the hint a new player sees until
+// they first move the paddle.
 
 #include "form/principale.h"
 
@@ -9,10 +10,15 @@ using engine::ui::Control;
 namespace {
 constexpr float kLargeurBoutonOptions = 96;
 constexpr engine::ui::Margins kCoinOptions{0, 4, 10, 8};
+// Between the speaker mark and the score, large enough for a finger.
+constexpr float kLargeurBoutonPause = 88;
+constexpr float kHauteurBoutonPause = 34;
+constexpr float kHautBoutonPause = 6;
 }  // namespace
 
 void TfPrincipale::construirePanneaux() {
     indiceCommandes = std::make_unique<IndiceCommandes>(surcouches.root());
+    construireBoutonPause();
     panneauPause = std::make_unique<PanneauPause>(surcouches.root());
     panneauOptions = std::make_unique<PanneauOptions>(surcouches.root());
     carteCommandes = std::make_unique<CarteCommandes>(surcouches.root());
@@ -175,6 +181,15 @@ void TfPrincipale::retenirFenetre(int largeur, int hauteur, bool pleinEcran) {
     });
 }
 
+// A phone has no Escape key: in play, a touch screen shows a button that pauses. Beneath the
+// panels, so the pause menu covers it.
+void TfPrincipale::construireBoutonPause() {
+    btnPauseTactile = &surcouches.root().add<engine::ui::Button>("btnPauseTactile", "Pause");
+    btnPauseTactile->setSize(kLargeurBoutonPause, kHauteurBoutonPause);
+    btnPauseTactile->setVisible(false);
+    btnPauseTactile->onClick = [this](Control&) { mettreEnPause(); };
+}
+
 void TfPrincipale::raquetteBougee() {
     if (reglages_.valeurs().commandesVues) return;
     reglages_.changer([](reglages::Reglages& r) { r.commandesVues = true; });
@@ -187,9 +202,16 @@ void TfPrincipale::suivreIndice() {
     if (voulu != indiceCommandes->visible()) indiceCommandes->montrer(voulu);
 }
 
+// In play and not paused, on a touch screen.
+void TfPrincipale::suivreBoutonPause() {
+    const bool tactile = options_.ecranTactile && options_.ecranTactile();
+    btnPauseTactile->setVisible(tactile && jeu == ejJeu && !enPause());
+}
+
 void TfPrincipale::vueRedimensionnee() {
     const Control& ecran = surcouches.root();
     indiceCommandes->placer(ecran.width(), ecran.height());
+    btnPauseTactile->setPosition({(ecran.width() - kLargeurBoutonPause) / 2, kHautBoutonPause});
     panneauPause->couvrir(ecran.width(), ecran.height());
     panneauOptions->couvrir(ecran.width(), ecran.height());
     carteCommandes->couvrir(ecran.width(), ecran.height());

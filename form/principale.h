@@ -87,6 +87,9 @@ struct OptionsFormulaire {
     std::function<void(bool)> mettrePleinEcran;
     // Antialiasing turned on or off, from the next picture on. Unset: only remembered.
     std::function<void(bool)> antialiasing;
+    // Whether the player touches the screen (a phone, a tablet), perhaps without a key to
+    // pause with. Unset: never.
+    std::function<bool()> ecranTactile;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;
@@ -217,7 +220,8 @@ class TfPrincipale {
     // Over the menu or the pause menu, and over everything by F1.
     std::unique_ptr<PanneauOptions> panneauOptions;
     std::unique_ptr<CarteCommandes> carteCommandes;
-    engine::ui::Button* btnOptions = nullptr;  // the menu screen's bottom-right corner
+    engine::ui::Button* btnOptions = nullptr;       // the menu screen's bottom-right corner
+    engine::ui::Button* btnPauseTactile = nullptr;  // in play, on a touch screen: top centre
     // In a corner for a moment after the player mutes or unmutes the game.
     std::unique_ptr<MarqueSon> marqueSon;
     // Over every other overlay: what the player should know about their results.
@@ -332,6 +336,7 @@ class TfPrincipale {
     // The panels over everything and the options button.
     void construirePanneaux();
     void construireBoutonOptions();
+    void construireBoutonPause();
     void lierPanneauPause();
     void lierPanneauOptions();
     void appliquerAntialiasing(bool on);
@@ -347,6 +352,7 @@ class TfPrincipale {
     bool ouvrirOptionsDuMenu();
     void raquetteBougee();
     void suivreIndice();
+    void suivreBoutonPause();
     void vueRedimensionnee();
     // Where the focus goes back when a panel closes: the control that opened it.
     engine::ui::Control* retourOptions_ = nullptr;

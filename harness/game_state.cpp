@@ -30,6 +30,7 @@ void ecrireVisibles(JsonWriter& j, TfPrincipale& f) {
         {"options", f.panneauOptions->visible()},
         {"commandes", f.carteCommandes->visible()},
         {"indiceCommandes", f.indiceCommandes->visible()},
+        {"btnPauseTactile", f.btnPauseTactile->visible()},
     };
     j.key("visible").beginArray();
     for (const auto& [nom, montre] : objets)

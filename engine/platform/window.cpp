@@ -347,6 +347,12 @@ bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+bool Window::touchScreen() const {
+    // A desktop with a touch screen has its keyboard too, and SDL hands its fingers on as the
+    // mouse already.
+    return false;
+}
+
 void Window::windowedSize(int& width, int& height) const {
     if (fullscreen()) {
         width = native_->windowedWidth;

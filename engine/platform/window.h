@@ -62,6 +62,9 @@ class Window {
     bool fullscreen() const;
     // The client size in window units the window has, or had before it filled the screen.
     void windowedSize(int& width, int& height) const;
+    // Whether the player may have no keyboard at hand: the screen is touched rather than
+    // pointed at (a phone, a tablet). Fingers reach the program as the left mouse button.
+    bool touchScreen() const;
 
   private:
     struct Native;  // the platform's own window, drawing context and pads

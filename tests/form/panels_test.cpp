@@ -1,7 +1,7 @@
 // The panels over everything as a player meets them: the pause menu (play on, options, back to
 // the menu with nothing stored, out of the game), the options (each control changes its
-// setting, written at once), the controls card by F1 on any screen, and the hint a new player
-// sees until they first move the paddle.
+// setting, written at once), the controls card by F1 on any screen, the pause button of a touch
+// screen, and the hint a new player sees until they first move the paddle.
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +33,7 @@ class Panneaux : public tubrix_test::FormeMontree {
         o.pleinEcran = [this] { return pleinEcran; };
         o.mettrePleinEcran = [this](bool on) { pleinEcran = on; };
         o.antialiasing = [this](bool on) { antialiasing.push_back(on); };
+        o.ecranTactile = [this] { return tactile; };
         f = std::make_unique<TfPrincipale>(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
                                            std::move(o));
         f->vue.setSize(640, 360);
@@ -68,6 +69,7 @@ class Panneaux : public tubrix_test::FormeMontree {
 
     std::unique_ptr<TfPrincipale> f;
     bool pleinEcran = false;
+    bool tactile = false;
     std::vector<bool> antialiasing;
 };
 
@@ -121,6 +123,34 @@ TEST_F(Panneaux, QuitterFromThePauseEndsTheGame) {
     EXPECT_EQ(focalise(), "btnQuitterPause");
     appuyer(Key::Enter);
     EXPECT_TRUE(f->fermee());
+}
+
+TEST_F(Panneaux, OnATouchScreenAButtonPausesThePlay) {
+    jouer();
+    EXPECT_FALSE(f->btnPauseTactile->visible()) << "a keyboard has Escape";
+
+    tactile = true;
+    demarrer();
+    menu();
+    EXPECT_FALSE(f->btnPauseTactile->visibleInTree());
+    jouer();
+    ASSERT_TRUE(f->btnPauseTactile->visibleInTree());
+    // Top centre, clear of the speaker mark and the score in the corners.
+    const engine::RectF place = f->btnPauseTactile->absoluteRect();
+    EXPECT_FLOAT_EQ(place.centre().x, 320);
+    EXPECT_LT(place.bottom(), 60);
+    EXPECT_GT(place.x, f->marqueSon->dessin().absoluteRect().right());
+
+    clic(*f->btnPauseTactile);
+    EXPECT_TRUE(f->enPause());
+    EXPECT_FALSE(f->btnPauseTactile->visibleInTree()) << "paused, the pause menu says so";
+    clic(*f->panneauPause->btnReprendre);
+    EXPECT_FALSE(f->enPause());
+    EXPECT_TRUE(f->btnPauseTactile->visibleInTree());
+
+    appuyer(Key::Escape);
+    clic(*f->panneauPause->btnAbandonner);
+    EXPECT_FALSE(f->btnPauseTactile->visibleInTree()) << "back in the menu";
 }
 
 TEST_F(Panneaux, OptionsOpenFromTheMenuTheOKeyAndThePauseAndGiveTheFocusBack) {

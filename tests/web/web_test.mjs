@@ -1,8 +1,8 @@
 // The browser build as a player meets it, in Debian's Chromium: the title is drawn, a click
 // opens the menu, "Jouer" starts level 1 and the tunnel fills the view, a drag moves the paddle,
 // Escape and losing focus pause, the game advances (its tick rate is reported, not held to a
-// figure a loaded machine may miss), and a level won by the bot is listed in "Statistiques"
-// after the page is reloaded. The page's console must stay free of errors. Every wait is for
+// figure a loaded machine may miss), a level won by the bot is listed in "Statistiques" after
+// the page is reloaded, and on a phone's page, upright and sideways, fingers play it. The page's console must stay free of errors. Every wait is for
 // what the test looks for, with a deadline: the game's state (tubrix-sim's state object, which
 // the page answers) or the picture.
 //
@@ -114,6 +114,59 @@ function watchConsole(page) {
     page.on('pageerror', (e) => errors.push(e.message));
 }
 
+// A phone's page: the game laid out at 640 x 360 window units at the least, scaled into the
+// canvas; a tap opens the menu and presses "Jouer", a finger drags the paddle and lets it glide
+// back, and the pause button pauses and "Reprendre" plays on.
+async function playByTouch(name, width, height) {
+    const page = await browser.newPage();
+    watchConsole(page);
+    await page.setViewport({width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await page.goto(site);
+    await page.waitForFunction(() => window.Module && Module.tubrixStarted && Module.tubrixPage,
+                               {timeout: 60000});
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return {left: r.left, top: r.top, width: r.width, height: r.height,
+                hint: getComputedStyle(document.getElementById('tourner')).display !== 'none'};
+    });
+    const portrait = height > width;
+    check(portrait ? Math.abs(box.width / box.height - 16 / 9) < 0.02 && box.hint
+                   : box.width === width && !box.hint,
+          `${name}: ${portrait ? 'a landscape frame and a hint to turn the device'
+                               : 'the view fills the width'} (${Math.round(box.width)} x ${Math.round(box.height)})`);
+    // Where a point of the game's layout, given from the middle of a 640 x 360 view, is shown.
+    const shrink = Math.min(1, box.width / 640, box.height / 360);
+    const at = (x, y) => [box.left + box.width / 2 + (x - 320) * shrink,
+                          box.top + box.height / 2 + (y - 180) * shrink];
+    const tap = ([x, y]) => page.touchscreen.tap(x, y);
+
+    await sleep(500);
+    await tap(at(320, 180));
+    check(await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10), `${name}: a tap opens the menu`);
+    await tap(at(320, 111));
+    check(await waitFor(page, 'play', (s) => s.jeu === 'ejJeu', 10), `${name}: "Jouer" starts level 1`);
+    await waitFor(page, 'the dissolve\'s end', (s) => !s.transition.running, 20);
+
+    const [x0, y0] = at(320, 180), [x1] = at(430, 180);
+    await page.touchscreen.touchStart(x0, y0);
+    for (let i = 1; i <= 4; ++i) await page.touchscreen.touchMove(x0 + (x1 - x0) * i / 4, y0);
+    const dragged = await waitFor(page, 'the paddle following', (s) => paddleX(s) > 0.3, 5);
+    check(dragged, `${name}: a finger drags the paddle (x = ${dragged && paddleX(dragged)})`);
+    await page.screenshot({path: path.join(shotsDir, `touch-${name}.png`)});
+    await page.touchscreen.touchEnd();
+    check(await waitFor(page, 'the paddle back', (s) => Math.abs(paddleX(s)) < 0.1, 5),
+          `${name}: lifted, the paddle glides back`);
+
+    const shown = await state(page);
+    check(shown.visible.includes('btnPauseTactile'), `${name}: the pause button shows`);
+    await tap(at(320, 23));
+    check(await waitFor(page, 'the pause', (s) => s.paused, 5), `${name}: its tap pauses`);
+    await page.screenshot({path: path.join(shotsDir, `touch-${name}-pause.png`)});
+    await tap(at(320, 119));  // "Reprendre"
+    check(await waitFor(page, 'play again', (s) => !s.paused, 5), `${name}: "Reprendre" plays on`);
+    await page.close();
+}
+
 try {
     const page = await browser.newPage();
     watchConsole(page);
@@ -194,6 +247,10 @@ try {
     await pixels(page, top, [[320, 180]], 'statistiques');
     check(stored.statistiques.length > 0 && stats && /^[0-9]+$/.test(stats.statistiques[0]),
           `after a reload "Statistiques" lists the result (${JSON.stringify(stats && stats.statistiques)})`);
+
+    // On a phone, held upright and sideways: fingers do what the mouse does.
+    for (const [name, width, height] of [['portrait', 390, 844], ['landscape', 844, 390]])
+        await playByTouch(name, width, height);
 
     // The frames measure, as tubrix-bench prints it.
     const measured = new Promise((resolve) => page.on('console', (m) => {

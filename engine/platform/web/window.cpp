@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -56,17 +57,27 @@ struct Window::Native {
     std::deque<InputEvent> events;
     int width = 1;  // the canvas's drawing buffer, in pixels
     int height = 1;
-    float scale = 1;  // pixels per CSS pixel
-    float left = 0;   // where the canvas sits in the page's window, in CSS pixels
+    float density = 1;  // pixels per CSS pixel
+    float scale = 1;    // pixels per window unit: the density, less on a canvas too small
+    float left = 0;     // where the canvas sits in the page's window, in CSS pixels
     float top = 0;
+    std::optional<long> finger;  // the touch that stands for the mouse, while it lasts
+    bool touched = false;        // a finger has touched the canvas
 
-    // The canvas's drawing buffer follows its box on the page and the screen's density.
+    double leastWidth = 1;  // the size the game asked for, in window units
+    double leastHeight = 1;
+
+    // The canvas's drawing buffer follows its box on the page and the screen's density. A box
+    // smaller than the size the game asked for (a phone held upright) shows the game laid out
+    // at that size and scaled down into it: its panels do not fit in less.
     void fit() {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-        scale = static_cast<float>(emscripten_get_device_pixel_ratio());
-        width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
-        height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
+        density = static_cast<float>(emscripten_get_device_pixel_ratio());
+        const double shrink = std::min({1.0, cssWidth / leastWidth, cssHeight / leastHeight});
+        scale = density * static_cast<float>(std::max(shrink, 0.01));
+        width = std::max(1, static_cast<int>(std::lround(cssWidth * density)));
+        height = std::max(1, static_cast<int>(std::lround(cssHeight * density)));
         emscripten_set_canvas_element_size(kCanvas, width, height);
         // clang-format off
         left = static_cast<float>(EM_ASM_DOUBLE({
@@ -84,8 +95,8 @@ struct Window::Native {
         InputEvent event;
         event.type = type;
         // From the page's window: a drag goes on, and ends, outside the canvas too.
-        event.x = (static_cast<float>(e.clientX) - left) * scale;
-        event.y = (static_cast<float>(e.clientY) - top) * scale;
+        event.x = (static_cast<float>(e.clientX) - left) * density;
+        event.y = (static_cast<float>(e.clientY) - top) * density;
         event.button = e.button == 2   ? InputEvent::Button::Right
                        : e.button == 1 ? InputEvent::Button::Middle
                                        : InputEvent::Button::Left;
@@ -113,13 +124,47 @@ struct Window::Native {
         }
     }
 
+    // The first finger on the canvas is the mouse with its left button held, from touch to lift:
+    // the paddle, the buttons and the panels take it by the mouse's own path. Other fingers are
+    // left alone until it lifts. Taking every touch also keeps the page from scrolling or
+    // zooming under the game, and the browser from making up mouse events of its own.
+    void touch(Type type, const EmscriptenTouchPoint& t, bool held) {
+        InputEvent event;
+        event.type = type;
+        event.x = (static_cast<float>(t.clientX) - left) * density;
+        event.y = (static_cast<float>(t.clientY) - top) * density;
+        event.button = InputEvent::Button::Left;
+        event.leftHeld = held;
+        push(event);
+    }
+
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+        auto& n = *static_cast<Native*>(self);
+        n.touched = true;
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+                if (n.finger) continue;
+                n.finger = t.identifier;
+                n.touch(Type::PointerMove, t, false);  // the pointer comes to the finger first
+                n.touch(Type::PointerDown, t, true);
+            } else if (n.finger == t.identifier) {
+                const bool lifted = type != EMSCRIPTEN_EVENT_TOUCHMOVE;
+                n.touch(lifted ? Type::PointerUp : Type::PointerMove, t, !lifted);
+                if (lifted) n.finger.reset();
+            }
+        }
+        return true;
+    }
+
     static EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* self) {
         auto& n = *static_cast<Native*>(self);
         if (e->deltaY == 0) return false;
         InputEvent event;
         event.type = Type::Wheel;
-        event.x = (static_cast<float>(e->mouse.clientX) - n.left) * n.scale;
-        event.y = (static_cast<float>(e->mouse.clientY) - n.top) * n.scale;
+        event.x = (static_cast<float>(e->mouse.clientX) - n.left) * n.density;
+        event.y = (static_cast<float>(e->mouse.clientY) - n.top) * n.density;
         event.notches = e->deltaY < 0 ? 1 : -1;  // positive away from the player
         n.push(event);
         return true;
@@ -169,6 +214,10 @@ struct Window::Native {
         emscripten_set_mouseup_callback(page, this, true, onMouse);
         emscripten_set_mousemove_callback(page, this, true, onMouse);
         emscripten_set_wheel_callback(kCanvas, this, true, onWheel);
+        emscripten_set_touchstart_callback(kCanvas, this, true, onTouch);
+        emscripten_set_touchmove_callback(kCanvas, this, true, onTouch);
+        emscripten_set_touchend_callback(kCanvas, this, true, onTouch);
+        emscripten_set_touchcancel_callback(kCanvas, this, true, onTouch);
         emscripten_set_keydown_callback(page, this, true, onKey);
         emscripten_set_keyup_callback(page, this, true, onKey);
         emscripten_set_blur_callback(page, this, true, onFocus);
@@ -178,7 +227,9 @@ struct Window::Native {
     }
 };
 
-Window::Window(const WindowOptions&) : native_(std::make_unique<Native>()) {
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
+    native_->leastWidth = std::max(options.width, 1);
+    native_->leastHeight = std::max(options.height, 1);
     native_->fit();
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -243,6 +294,14 @@ bool Window::fullscreen() const {
     EmscriptenFullscreenChangeEvent status;
     return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
            status.isFullscreen;
+}
+
+bool Window::touchScreen() const {
+    // clang-format off
+    return native_->touched || EM_ASM_INT({
+        return navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+    }) != 0;
+    // clang-format on
 }
 
 void Window::windowedSize(int& width, int& height) const {
