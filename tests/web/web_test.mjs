@@ -167,8 +167,19 @@ async function playByTouch(name, width, height) {
     await page.close();
 }
 
+// A pad the page reads through the Gamepad API, in its standard layout, moved by the test
+// (Chromium has no pad of its own to emulate).
+function plugPad() {
+    const button = () => ({pressed: false, touched: false, value: 0});
+    window.testPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
+                      timestamp: 0, axes: [0, 0, 0, 0], buttons: Array.from({length: 17}, button)};
+    navigator.getGamepads = () => [window.testPad];
+}
+const movePad = (page, change, ...args) => page.evaluate(change, ...args);
+
 try {
     const page = await browser.newPage();
+    await page.evaluateOnNewDocument(plugPad);
     watchConsole(page);
     let top = await open(page);
 
@@ -215,6 +226,24 @@ try {
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
     await page.keyboard.press('p');
     check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'P plays on');
+
+    // The pad: the stick drags the paddle, centred it lets it glide back, Start pauses.
+    await movePad(page, () => { testPad.axes[0] = 1; testPad.timestamp++; });
+    const pushed = await waitFor(page, 'the paddle following the stick', (s) => paddleX(s) > 0.3, 5);
+    check(pushed, `the pad's stick moves the paddle (x = ${pushed && paddleX(pushed)})`);
+    await movePad(page, () => { testPad.axes[0] = 0; testPad.timestamp++; });
+    check(await waitFor(page, 'the paddle back', (s) => Math.abs(paddleX(s)) < 0.1, 5),
+          'the stick centred, the paddle glides back');
+    const start = (down) => movePad(page, (d) => {
+        Object.assign(testPad.buttons[9], {pressed: d, value: d ? 1 : 0});
+        testPad.timestamp++;
+    }, down);
+    await start(true);
+    check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'the pad\'s Start pauses');
+    await start(false);
+    await start(true);
+    check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'Start again plays on');
+    await start(false);
 
     // The game's pace: reported, since a loaded machine may fall behind, but it must advance,
     // and never faster than its 10 ms deadlines allow (the loop catches up at most a second).

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/pad_reading.h"
 #include "engine/platform/web/page.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ struct Window::Native {
     float scale = 1;    // pixels per window unit: the density, less on a canvas too small
     float left = 0;     // where the canvas sits in the page's window, in CSS pixels
     float top = 0;
+    PadReading pad;              // the pad in use as last read
+    int padIndex = -1;           // its place in the browser's list; -1 while there is none
     std::optional<long> finger;  // the touch that stands for the mouse, while it lasts
     bool touched = false;        // a finger has touched the canvas
 
@@ -208,6 +211,32 @@ struct Window::Native {
         return false;
     }
 
+    // The browser tells nothing of pads as they move: they are read when the game runs out of
+    // events. The first pad found is the one used until it goes; one plugged in later is found
+    // at its first reading.
+    void readPad() {
+        if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+        EmscriptenGamepadEvent g{};
+        const auto there = [&g](int i) {
+            return emscripten_get_gamepad_status(i, &g) == EMSCRIPTEN_RESULT_SUCCESS && g.connected;
+        };
+        if (padIndex < 0 || !there(padIndex)) {
+            padIndex = -1;
+            for (int i = 0; i < emscripten_get_num_gamepads() && padIndex < 0; ++i)
+                if (there(i)) padIndex = i;
+        }
+        PadReading now;
+        if (padIndex >= 0) {
+            now.connected = true;
+            for (std::size_t b = 0; b < PadReading::kButtons && b < std::size_t(g.numButtons); ++b)
+                now.buttons[b] = g.digitalButton[b];
+            now.leftX = g.numAxes > 0 ? static_cast<float>(g.axis[0]) : 0.0f;
+            now.leftY = g.numAxes > 1 ? static_cast<float>(g.axis[1]) : 0.0f;
+        }
+        padChanges(pad, now, events);
+        pad = now;
+    }
+
     void listen() {
         const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
         emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
@@ -267,6 +296,7 @@ void Window::setClientSize(int, int) {}  // the page sizes its canvas
 void Window::present() {}  // the browser shows the canvas when the frame's callback returns
 
 bool Window::nextEvent(InputEvent& event, double) {
+    if (native_->events.empty()) native_->readPad();
     if (native_->events.empty()) return false;
     event = native_->events.front();
     native_->events.pop_front();
