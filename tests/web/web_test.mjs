@@ -2,7 +2,8 @@
 // opens the menu, "Jouer" starts level 1 and the tunnel fills the view, a drag moves the paddle,
 // Escape and losing focus pause, the game advances (its tick rate is reported, not held to a
 // figure a loaded machine may miss), a level won by the bot is listed in "Statistiques" after
-// the page is reloaded, and on a phone's page, upright and sideways, fingers play it. The page's console must stay free of errors. Every wait is for
+// the page is reloaded, on a phone's page, upright and sideways, fingers play it, a pad plays it,
+// and once visited it can be installed and played with the server stopped. The page's console must stay free of errors. Every wait is for
 // what the test looks for, with a deadline: the game's state (tubrix-sim's state object, which
 // the page answers) or the picture.
 //
@@ -18,7 +19,8 @@ const [buildDir, shotsDir] = process.argv.slice(2);
 fs.mkdirSync(shotsDir, {recursive: true});
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.data': 'application/octet-stream', '.png': 'image/png'};
+               '.data': 'application/octet-stream', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
 const server = http.createServer((request, response) => {
     const root = path.resolve(buildDir) + path.sep;
     const name = path.join(root, path.normalize(new URL(request.url, 'http://x').pathname));
@@ -176,6 +178,12 @@ function plugPad() {
     navigator.getGamepads = () => [window.testPad];
 }
 const movePad = (page, change, ...args) => page.evaluate(change, ...args);
+// A few of the page's frames gone by: the game has read the pad since the last change.
+const nextFrames = (page) => page.evaluate(() => new Promise((resolve) => {
+    let left = 3;
+    const frame = () => (--left === 0 ? resolve() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+}));
 
 try {
     const page = await browser.newPage();
@@ -241,6 +249,7 @@ try {
     await start(true);
     check(await waitFor(page, 'the pause', (s) => s.paused, 5), 'the pad\'s Start pauses');
     await start(false);
+    await nextFrames(page);  // read, so the next press is a press again
     await start(true);
     check(await waitFor(page, 'play again', (s) => !s.paused, 5), 'Start again plays on');
     await start(false);
@@ -291,12 +300,40 @@ try {
     check(/^frames frames=\d+ frame_cpu_us_median=\d+ frame_cpu_us_p99=\d+ frame_wall_us_median=\d+ frame_wall_us_p99=\d+$/.test(line),
           '?bench=frames prints the keys of tubrix-bench --frames');
 
+    // Installable: the browser reads the manifest without a complaint, and its icons are there.
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    const icons = await page.evaluate(async () => {
+        const m = await (await fetch('manifest.webmanifest')).json();
+        return Promise.all(m.icons.map(async (i) => (await fetch(i.src)).ok));
+    });
+    check(manifest.errors.length === 0 && icons.length > 0 && icons.every((ok) => ok),
+          `the manifest is valid and its icons exist (${JSON.stringify(manifest.errors)})`);
+
+    // Played once, the game is kept: with the server stopped, a reload shows the title and plays.
+    top = await open(page);
+    check(await until('the game kept in the page\'s cache', () => page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        const kept = await (await caches.open('tubrix')).keys();
+        return kept.some((r) => r.url.endsWith('/index.wasm')) && navigator.serviceWorker.controller;
+    }), 30), 'a service worker keeps the game');
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    top = await open(page);
+    check(await until('the intro title, offline', async () =>
+        (await pixels(page, top, titlePoints, 'offline')).some(isBright), 20),
+          'with the server stopped, a reload shows the title');
+    await page.mouse.click(320, top + 180);
+    await waitFor(page, 'the menu, offline', (s) => s.jeu === 'ejMenu', 10);
+    await page.mouse.click(320, top + 111);
+    check(await waitFor(page, 'play', (s) => s.jeu === 'ejJeu', 10), 'and plays');
+
     check(errors.length === 0, `no error on the page's console ${JSON.stringify(errors)}`);
 } catch (error) {
     check(false, `the test ran to its end: ${error.stack}`);
 } finally {
     await browser.close();
-    server.close();
+    if (server.listening) server.close();
     fs.rmSync(profile, {recursive: true, force: true});
 }
 process.exit(failed ? 1 : 0);
