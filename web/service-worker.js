@@ -4,7 +4,7 @@
 // only stands in when the server cannot be reached.
 
 const cacheName = 'tubrix';
-const files = ['index.html', 'index.js', 'index.wasm', 'index.data', 'favicon.png',
+const files = ['index.html', 'index.js', 'index.wasm', 'index.data', 'audio-worklet.js', 'favicon.png',
                'manifest.webmanifest', 'icons/tubrix-48.png', 'icons/tubrix-128.png',
                'icons/tubrix-256.png'];
 

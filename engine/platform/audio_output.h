@@ -1,7 +1,8 @@
 #pragma once
 
 // The sound card, fed by a mixer from the platform's audio thread (in a browser, the page's
-// audio node): 48 kHz, 1,024 frames a buffer (a sound starts within about 20 ms). Without a
+// audio worklet, in blocks the page's own thread fills): 48 kHz, 1,024 frames a buffer (a sound
+// starts within about 20 ms; in a browser, three blocks of 512 ahead, about 30 ms). Without a
 // device (a server, CI) the game plays silently: one line on standard error, nothing for the
 // player.
 //

@@ -109,9 +109,7 @@ const isBright = ([r, g, b]) => r + g + b > 200;
 
 function watchConsole(page) {
     page.on('console', (m) => {
-        if (m.type() === 'error') errors.push(m.text());
-        else if (m.type() === 'warn' && !/ScriptProcessorNode/.test(m.text()))
-            console.log('page: ' + m.text());
+        if (m.type() === 'error' || m.type() === 'warn') errors.push(m.text());
     });
     page.on('pageerror', (e) => errors.push(e.message));
 }
@@ -199,6 +197,15 @@ try {
 
     await page.mouse.click(320, top + 180);
     check(await waitFor(page, 'the menu', (s) => s.jeu === 'ejMenu', 10), 'a click opens the menu');
+    // The click was the player's gesture: the sound's worklet now plays what the mixer sends.
+    check(await until('the sound running', () => page.evaluate(() => {
+        const audio = Module.tubrixAudio;
+        return audio && audio.node && audio.context.state === 'running';
+    }), 10), 'the first click starts the sound, on an audio worklet');
+    const sent = await page.evaluate(() => Module.tubrixAudio.sent);
+    check(await until('blocks asked for', () => page.evaluate((n) => Module.tubrixAudio.sent > n + 10,
+                                                               sent), 5),
+          'the worklet asks for the mixer\'s blocks as it plays them');
     const menu = await pixels(page, top, [[230, 111]], 'menu');
     check(isBright(menu[0]), '"Jouer" is drawn');
 
@@ -328,7 +335,7 @@ try {
     await page.mouse.click(320, top + 111);
     check(await waitFor(page, 'play', (s) => s.jeu === 'ejJeu', 10), 'and plays');
 
-    check(errors.length === 0, `no error on the page's console ${JSON.stringify(errors)}`);
+    check(errors.length === 0, `no error or warning on the page's console ${JSON.stringify(errors)}`);
 } catch (error) {
     check(false, `the test ran to its end: ${error.stack}`);
 } finally {
