@@ -95,23 +95,29 @@ library libpng "-I$p -I$prefix/include -DPNG_ARM_NEON_OPT=0" \
 mkdir -p "$prefix/include/libpng16"
 cp "$p"/png.h "$p"/pngconf.h "$p"/pnglibconf.h "$prefix/include/libpng16/"
 
-# FreeType: its own zlib copy would clash with the one above (crc32_z), so it uses that one.
+# FreeType, with only what the page's fonts need: the page ships DejaVu Sans's four TrueType
+# faces, drawn unhinted or with light hinting (the auto-hinter, Latin script), so the other
+# font formats, the TrueType bytecode interpreter, variations, embedded bitmaps, colour layers,
+# glyph names and compressed fonts stay out of the page. Only the modules compiled here are
+# registered.
 f=$work/freetype
-# Only the font formats and renderers compiled here are registered.
+for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_MAC_FONTS \
+    FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG \
+    FT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_ADOBE_GLYPH_LIST \
+    TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+    TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_SUBPIXEL_HINTING \
+    TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF AF_CONFIG_OPTION_CJK AF_CONFIG_OPTION_INDIC; do
+    sed -i "s/^#define $option\b.*/#undef $option/" "$f/include/freetype/config/ftoption.h"
+done
 cat >"$f/include/freetype/config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
-FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
-FT_USE_MODULE( FT_Module_Class, psaux_module_class )
-FT_USE_MODULE( FT_Module_Class, psnames_module_class )
-FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
-FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 MODULES
-library libfreetype "-I$f/include -I$prefix/include -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB" \
-    "$f"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap,ftmm}.c \
-    "$f"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,raster/raster,psnames/psnames,gzip/ftgzip,cff/cff,psaux/psaux,pshinter/pshinter,autofit/autofit}.c
+library libfreetype "-I$f/include -I$prefix/include -DFT2_BUILD_LIBRARY" \
+    "$f"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap}.c \
+    "$f"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit}.c
 cp -r "$f/include/." "$prefix/include/freetype2/"
 
 # The GLU tessellator, for the title's extruded letters.

@@ -5,7 +5,7 @@ set(deps "${TUBRIX_WEB_DEPS}")
 
 add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
 target_include_directories(PkgConfig::FREETYPE INTERFACE "${deps}/include/freetype2")
-target_link_libraries(PkgConfig::FREETYPE INTERFACE "${deps}/lib/libfreetype.a" "${deps}/lib/libz.a")
+target_link_libraries(PkgConfig::FREETYPE INTERFACE "${deps}/lib/libfreetype.a")
 
 add_library(PkgConfig::PNG INTERFACE IMPORTED)
 target_include_directories(PkgConfig::PNG INTERFACE "${deps}/include/libpng16" "${deps}/include")
@@ -25,7 +25,9 @@ add_library(OpenGL::GL INTERFACE IMPORTED)
 add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm INTERFACE "${deps}/include/glm-root")
 
-# Everything that throws is compiled and linked with exceptions on. The page's JavaScript
-# inlined in C++ (EM_ASM) names its arguments $0, $1...
-add_compile_options(-fexceptions -Wno-dollar-in-identifier-extension)
-add_link_options(-fexceptions)
+# Everything that throws is compiled and linked with WebAssembly's own exceptions, smaller and
+# faster than exceptions emulated in JavaScript (every current browser has them). The page is
+# built for size, since it is downloaded before it plays; its frame is the browser's drawing,
+# not this code. The page's JavaScript inlined in C++ (EM_ASM) names its arguments $0, $1...
+add_compile_options(-fwasm-exceptions -Oz -Wno-dollar-in-identifier-extension)
+add_link_options(-fwasm-exceptions -Oz)
