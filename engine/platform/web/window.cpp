@@ -94,12 +94,17 @@ struct Window::Native {
 
     void push(InputEvent event) { events.push_back(event); }
 
+    // A point of the page's window, given in CSS pixels, in the canvas's drawing buffer: from
+    // the page's window, so a drag goes on, and ends, outside the canvas too.
+    void place(long clientX, long clientY, InputEvent& event) const {
+        event.x = (static_cast<float>(clientX) - left) * density;
+        event.y = (static_cast<float>(clientY) - top) * density;
+    }
+
     void pointer(Type type, const EmscriptenMouseEvent& e) {
         InputEvent event;
         event.type = type;
-        // From the page's window: a drag goes on, and ends, outside the canvas too.
-        event.x = (static_cast<float>(e.clientX) - left) * density;
-        event.y = (static_cast<float>(e.clientY) - top) * density;
+        place(e.clientX, e.clientY, event);
         event.button = e.button == 2   ? InputEvent::Button::Right
                        : e.button == 1 ? InputEvent::Button::Middle
                                        : InputEvent::Button::Left;
@@ -134,8 +139,7 @@ struct Window::Native {
     void touch(Type type, const EmscriptenTouchPoint& t, bool held) {
         InputEvent event;
         event.type = type;
-        event.x = (static_cast<float>(t.clientX) - left) * density;
-        event.y = (static_cast<float>(t.clientY) - top) * density;
+        place(t.clientX, t.clientY, event);
         event.button = InputEvent::Button::Left;
         event.leftHeld = held;
         push(event);
@@ -166,8 +170,7 @@ struct Window::Native {
         if (e->deltaY == 0) return false;
         InputEvent event;
         event.type = Type::Wheel;
-        event.x = (static_cast<float>(e->mouse.clientX) - n.left) * n.density;
-        event.y = (static_cast<float>(e->mouse.clientY) - n.top) * n.density;
+        n.place(e->mouse.clientX, e->mouse.clientY, event);
         event.notches = e->deltaY < 0 ? 1 : -1;  // positive away from the player
         n.push(event);
         return true;
