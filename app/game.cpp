@@ -23,28 +23,20 @@ reglages::Reglages reglagesDeDepart(const std::optional<std::filesystem::path>& 
     return fichier ? reglages::lireFichier(*fichier).valeurs : reglages::Reglages{};
 }
 
-// The taskbar's picture of the game. A game without it still plays: the window keeps the
-// system's default.
-void poserIcone(engine::Window& fenetre, const std::filesystem::path& assets) {
-    try {
-        const engine::Picture icone = engine::loadPicture(assets / "icons" / "tubrix-128.png");
-        fenetre.setIcon(icone.width, icone.height, icone.rgba.data());
-    } catch (const engine::PictureError& e) {
-        std::fprintf(stderr, "Tubrix: %s\n", e.what());
-    }
-}
 }  // namespace
 
 Jeu::Jeu(Options options)
-    : assets_(engine::findAssetDirectory(TUBRIX_ASSET_FALLBACK)),
-      images_(ImagesFormulaire::charger(assets_)),
+    : preparatifs_(preparer(engine::findAssetDirectory(TUBRIX_ASSET_FALLBACK))),
       depart_(reglagesDeDepart(options.reglages)),
       fenetreReglable_(options.fenetre),
       window_(optionsFenetre(depart_, fenetreReglable_)),
       surface_(window_),
       renderer_(depart_.antialiasing ? options.samples : 0,
                 engine::GlRenderer::FirstPicture::StraightToWindow) {
-    poserIcone(window_, assets_);
+    Preparatifs prets = preparatifs_.get();
+    if (const auto& icone = prets.icone)
+        window_.setIcon(icone->width, icone->height, icone->rgba.data());
+    renderer_.shareFonts(prets.polices);
     if (fenetreReglable_ && depart_.souvenirFenetre && depart_.pleinEcran)
         window_.setFullscreen(true);
     // Warnings about the results show in the game's own banner, and on standard error.
@@ -60,9 +52,10 @@ Jeu::Jeu(Options options)
         form_->affichage3D.invalidate();
     };
     formulaire.ecranTactile = [this] { return window_.touchScreen(); };
+    formulaire.polices = std::move(prets.polices);
     if (fenetreReglable_) brancherFenetre(formulaire);
     if (options.ecouter) options.ecouter(formulaire, clock_);
-    form_ = std::make_unique<TfPrincipale>(std::move(images_), std::move(formulaire));
+    form_ = std::make_unique<TfPrincipale>(std::move(prets.images), std::move(formulaire));
     // The form's timer counts from 0, which is when clock_ started, just before the form.
     canvas_ = &renderer_.canvas();
     fitViewToSurface(surface_, form_->vue);

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "app/game_audio.h"
 #include "app/game_loop.h"
+#include "app/preparatifs.h"
 #include "app/window_surface.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/platform/real_clock.h"
@@ -54,8 +56,8 @@ class Jeu {
     void brancherFenetre(OptionsFormulaire& formulaire);
     void retenirFenetre();
 
-    std::filesystem::path assets_;  // where the pictures were found
-    ImagesFormulaire images_;  // loaded first: a missing picture is reported before a window opens
+    // Made on a thread of its own while the window opens, and taken once it is open.
+    std::future<Preparatifs> preparatifs_;
     // What the window and the picture open with, read before either; the form reads the file
     // again for everything else, and says what was wrong with it.
     reglages::Reglages depart_;

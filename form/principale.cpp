@@ -6,8 +6,17 @@ ImagesFormulaire ImagesFormulaire::charger(const std::filesystem::path& dossier)
             engine::loadPicture(dossier / "title-card.png")};
 }
 
+namespace {
+
+engine::FontFinder policesDe(const OptionsFormulaire& options) {
+    return options.polices ? *options.polices : engine::FontFinder();
+}
+
+}  // namespace
+
 TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
     : images(std::move(images_)),
+      mesureTexte(policesDe(options)),  // before `options` moves into options_
       options_(std::move(options)),
       avertissements_(options_.avertir),
       resultats_({options_.documents, options_.environnement, options_.codeset,

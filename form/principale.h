@@ -90,6 +90,9 @@ struct OptionsFormulaire {
     // Whether the player touches the screen (a phone, a tablet), perhaps without a key to
     // pause with. Unset: never.
     std::function<bool()> ecranTactile;
+    // The system's fonts, looked up in a configuration the program loaded (and shares with its
+    // renderer), so it is read once. Unset: the form loads its own.
+    std::optional<engine::FontFinder> polices;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;

@@ -175,6 +175,7 @@ void TfPrincipale::construireIntro() {
     lIntro->setText("Tubrix");
     lIntro->setFont({"Arial", 11, engine::FontWeight::Black, engine::FontSlant::Regular});
     lIntro->setFlatness(1);
+    if (options_.polices) lIntro->shareFonts(*options_.polices);
     lIntro->setMaterial(MaterialSlot::Front, &lmsBalle);
     lIntro->setMaterial(MaterialSlot::Back, &lmsBalle);
     lIntro->setMaterial(MaterialSlot::Shaft, &lmsTunnel);

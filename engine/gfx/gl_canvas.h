@@ -38,6 +38,8 @@ class GlCanvas final : public ui::Canvas {
     void pause();
     // Pauses, then draws nothing until the next begin.
     void end();
+    // Its text looks fonts up in `finder`'s configuration instead of loading its own.
+    void shareFonts(FontFinder finder) { text_.shareFonts(std::move(finder)); }
     // True while the canvas's own GL state is set, between its first call and a pause.
     bool drawing() const { return phase_ == Phase::Drawing; }
     // Runs before the canvas sets its GL state to draw, after begin or a pause (the renderer

@@ -65,6 +65,10 @@ void GlRenderer::setSamples(int samples) {
     sceneDepth_ = {};
 }
 
+void GlRenderer::shareFonts(FontFinder finder) {
+    canvas_->shareFonts(std::move(finder));
+}
+
 void GlRenderer::ensureTargets(int width, int height) {
     if (width == width_ && height == height_ && (sceneFbo_ || !multisampling_)) return;
     width_ = width;

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/gl_objects.h"
 #include "engine/gfx/scene_programs.h"
+#include "engine/media/font.h"
 #include "engine/media/mesh.h"
 #include "engine/media/picture.h"
 #include "engine/scene/material.h"
@@ -53,6 +54,9 @@ class GlRenderer final : public Renderer {
     // draws: renderer.beginFrame(...); 3D draws; ui::paint(root, renderer.canvas(), measurer);
     // renderer.endFrame(effect). A 3D draw after overlays still works, and lands over them.
     ui::Canvas& canvas();
+
+    // The overlays' text looks fonts up in `finder`'s configuration instead of loading its own.
+    void shareFonts(FontFinder finder);
 
     int samples() const { return samples_; }
     // Antialiasing samples per pixel from the next frame on (0: none), as many as the driver

@@ -7,7 +7,7 @@
 namespace engine {
 
 FontCache& TextPainter::fonts() {
-    if (!fonts_) fonts_.emplace();
+    if (!fonts_) fonts_.emplace(finder_ ? *finder_ : FontFinder());
     return *fonts_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/gfx/glyph_atlas.h"
 #include "engine/gfx/quad_batch.h"
@@ -26,6 +27,10 @@ class TextPainter {
     // The coverage texture the glyph quads read; it must be bound to unit 0 when they are drawn.
     GLuint atlasTexture() const { return atlas_.texture(); }
 
+    // Looks the fonts up in `finder`'s configuration rather than loading one of its own with the
+    // first text drawn. Takes effect before that first text only.
+    void shareFonts(FontFinder finder) { finder_ = std::move(finder); }
+
     // Adds `run`'s glyphs to `batch`: aligned in the band by the style, the baseline the font's
     // ascent below the band's top (on a whole pixel, where the vertically fitted glyphs are
     // sharp). May draw what `batch` holds when the atlas has to be refilled, and upload to the
@@ -39,6 +44,7 @@ class TextPainter {
 
     // Loaded with the first text drawn, so a renderer that never draws text never reads the
     // font configuration.
+    std::optional<FontFinder> finder_;
     std::optional<FontCache> fonts_;
     GlyphAtlas atlas_;
     ShapedLine line_;  // reused, so a steady frame allocates nothing for it

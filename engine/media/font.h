@@ -41,13 +41,15 @@ struct FontLocation {
     long index = 0;
 };
 
-// Owns a fontconfig configuration, so a caller looking up many fonts loads it only once.
+// A fontconfig configuration, loaded once and shared by every copy: loading it reads every font
+// directory's cache (several milliseconds), so the game's text measurer, its canvas and its 3D
+// letters look up their fonts in one. Lookups happen on one thread at a time.
 class FontFinder {
   public:
     FontFinder();  // throws FontError when fontconfig cannot load its configuration
     ~FontFinder();
-    FontFinder(const FontFinder&) = delete;
-    FontFinder& operator=(const FontFinder&) = delete;
+    FontFinder(const FontFinder&);
+    FontFinder& operator=(const FontFinder&);
     FontFinder(FontFinder&&) noexcept;
     FontFinder& operator=(FontFinder&&) noexcept;
 
@@ -57,7 +59,7 @@ class FontFinder {
 
   private:
     struct Config;
-    std::unique_ptr<Config> config_;
+    std::shared_ptr<Config> config_;
 };
 
 // A one-off lookup with its own configuration; see FontFinder::locate.

@@ -1,6 +1,7 @@
 #include "engine/media/font_cache.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -11,7 +12,7 @@ constexpr unsigned kPixelsAsPoints = 72;
 
 }  // namespace
 
-FontCache::FontCache() = default;
+FontCache::FontCache(FontFinder finder) : finder_(std::move(finder)) {}
 FontCache::~FontCache() = default;
 
 SizedFace FontCache::sized(const FontSpec& font) {

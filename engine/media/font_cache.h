@@ -26,7 +26,9 @@ struct SizedFace {
 // two threads: a FreeType face holds its current size.
 class FontCache {
   public:
-    FontCache();  // throws FontError when fontconfig cannot load its configuration
+    // Looks fonts up in `finder`'s configuration; by default one of its own, which throws
+    // FontError when fontconfig cannot load it.
+    explicit FontCache(FontFinder finder = FontFinder());
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;

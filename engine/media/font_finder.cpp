@@ -31,7 +31,7 @@ struct FontFinder::Config {
     std::unique_ptr<FcConfig, Done> config;
 };
 
-FontFinder::FontFinder() : config_(std::make_unique<Config>()) {
+FontFinder::FontFinder() : config_(std::make_shared<Config>()) {
     config_->config.reset(FcInitLoadConfigAndFonts());
     if (!config_->config)
         throw FontError("the font configuration (fontconfig) could not be loaded; " +
@@ -39,6 +39,8 @@ FontFinder::FontFinder() : config_(std::make_unique<Config>()) {
 }
 
 FontFinder::~FontFinder() = default;
+FontFinder::FontFinder(const FontFinder&) = default;
+FontFinder& FontFinder::operator=(const FontFinder&) = default;
 FontFinder::FontFinder(FontFinder&&) noexcept = default;
 FontFinder& FontFinder::operator=(FontFinder&&) noexcept = default;
 

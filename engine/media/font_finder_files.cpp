@@ -17,8 +17,10 @@ struct FontFinder::Config {
     std::filesystem::path folder = kFontFolder;
 };
 
-FontFinder::FontFinder() : config_(std::make_unique<Config>()) {}
+FontFinder::FontFinder() : config_(std::make_shared<Config>()) {}
 FontFinder::~FontFinder() = default;
+FontFinder::FontFinder(const FontFinder&) = default;
+FontFinder& FontFinder::operator=(const FontFinder&) = default;
 FontFinder::FontFinder(FontFinder&&) noexcept = default;
 FontFinder& FontFinder::operator=(FontFinder&&) noexcept = default;
 

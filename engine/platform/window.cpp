@@ -13,7 +13,11 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     SDL_GameController* pad = nullptr;  // the first pad plugged in, while it is
+    // Pads are looked for once the first picture is shown: the first picture needs none, and
+    // the system's device scan would hold it back.
+    bool padsWanted = false;
     bool padsStarted = false;
+    bool presented = false;
     // The client size the window had before it last filled the screen.
     int windowedWidth = 0;
     int windowedHeight = 0;
@@ -263,8 +267,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     if (options.resizable)
         SDL_SetWindowMinimumSize(native_->window, options.minWidth, options.minHeight);
     setVsync(options.vsync);
-    // Without game pads (no support, a server) the game plays on as before.
-    native_->padsStarted = !options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    native_->padsWanted = !options.offscreen;
 }
 
 Window::~Window() {
@@ -286,6 +289,7 @@ void Window::setClientSize(int width, int height) {
 
 void Window::present() {
     SDL_GL_SwapWindow(native_->window);
+    native_->presented = true;
 }
 
 bool Window::setVsync(bool on) {
@@ -308,6 +312,11 @@ double Window::refreshInterval() const {
 }
 
 bool Window::nextEvent(InputEvent& event, double seconds) {
+    if (native_->padsWanted && native_->presented) {
+        native_->padsWanted = false;
+        // Without game pads (no support, a server) the game plays on as before.
+        native_->padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     SDL_Event sdl;
     // Rounded up: waking a little late keeps one timer event per deadline, waking early spins.
     const int ms = static_cast<int>(std::ceil(seconds * 1000.0));

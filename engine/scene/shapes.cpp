@@ -214,8 +214,14 @@ void Text3D::setFlatness(float flatness) {
     meshChanged();
 }
 
+void Text3D::shareFonts(FontFinder finder) {
+    finder_ = std::move(finder);
+}
+
 Mesh Text3D::buildMesh() const {
-    return buildExtrudedText(text_, font_, size(), flatness_);
+    if (!finder_ || text_.empty()) return buildExtrudedText(text_, font_, size(), flatness_);
+    FontFace face(finder_->locate(font_));
+    return buildExtrudedText(text_, face, size(), flatness_);
 }
 
 }  // namespace engine

@@ -130,6 +130,8 @@ class Text3D final : public Shape3D {
     const FontSpec& font() const { return font_; }
     void setFont(FontSpec font);
     void setFlatness(float flatness);
+    // Its font is looked up in `finder`'s configuration instead of one loaded for the purpose.
+    void shareFonts(FontFinder finder);
     bool meshHasNodeSize() const override { return true; }
 
   protected:
@@ -139,6 +141,7 @@ class Text3D final : public Shape3D {
     std::string text_;
     FontSpec font_;
     float flatness_ = 1.0f;
+    std::optional<FontFinder> finder_;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/ui/freetype_text_measurer.h"
 
+#include <utility>
+
 #include "engine/media/utf8.h"
 
 namespace engine::ui {
 
-FreetypeTextMeasurer::FreetypeTextMeasurer() = default;
+FreetypeTextMeasurer::FreetypeTextMeasurer(FontFinder finder) : fonts_(std::move(finder)) {}
 FreetypeTextMeasurer::~FreetypeTextMeasurer() = default;
 
 float FreetypeTextMeasurer::width(std::string_view text, const FontSpec& font) const {

@@ -12,7 +12,9 @@ namespace engine::ui {
 // Faces are opened on first use and kept, one per family, weight and slant.
 class FreetypeTextMeasurer final : public TextMeasurer {
   public:
-    FreetypeTextMeasurer();  // throws FontError when fontconfig cannot load its configuration
+    // Finds its fonts with `finder`; by default with a configuration of its own, which throws
+    // FontError when fontconfig cannot load it.
+    explicit FreetypeTextMeasurer(FontFinder finder = FontFinder());
     ~FreetypeTextMeasurer() override;
 
     // Throw FontError when no font at all can be found or opened for `font`.

@@ -141,5 +141,29 @@ TEST_F(WithoutFonts, ShapingSaysWhichFontIsMissingAndWhatToInstall) {
     }
 }
 
+// The fonts were loaded while the system had them; the machine then lists none, so any lookup
+// that loads the configuration again finds nothing.
+class FontsLoadedBeforeTheyWent : public WithoutFonts {
+  protected:
+    std::optional<FontFinder> loaded_{std::in_place};  // made before SetUp takes the fonts away
+};
+
+// The game loads fontconfig's configuration once and hands copies to its measurer, its canvas
+// and its 3D letters: a copy that loaded again would cost a start a few milliseconds each time,
+// and one that did not keep the configuration alive would outlive it.
+TEST_F(FontsLoadedBeforeTheyWent, CopiesLookUpInTheConfigurationLoadedOnce) {
+    const FontFinder shared = *loaded_;
+    loaded_.reset();
+    EXPECT_THROW(FontCache().sized({"DejaVu Sans", 12}), FontError)
+        << "a configuration loaded now should list no fonts";
+
+    FontCache fonts(shared);
+    ShapedLine line;
+    shapeLine(fonts, U"Jouer", {"DejaVu Sans", 12}, line);
+    EXPECT_EQ(line.glyphs.size(), 5u);
+    EXPECT_GT(line.advance, 0.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(shared.locate({"DejaVu Sans"}).file));
+}
+
 }  // namespace
 }  // namespace engine
