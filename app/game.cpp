@@ -89,6 +89,11 @@ std::unique_ptr<GameLoop> Jeu::boucle(LoopHooks hooks) {
     hooks.keepRunning = [this, keepRunning = std::move(keepRunning)] {
         return !form_->fermee() && keepRunning();
     };
+    // The sound is opened once the first picture is out, so it takes no core from it.
+    hooks.onPresent = [this, onPresent = std::move(hooks.onPresent)] {
+        if (onPresent) onPresent();
+        audio_.ouvrir();
+    };
     return std::make_unique<GameLoop>(LoopParts{surface_, form_->vue, canvas_, form_->minuterie(),
                                                 renderer_, clock_, std::move(hooks)});
 }

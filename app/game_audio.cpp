@@ -12,3 +12,7 @@ void AudioDuJeu::jouer(Son son) {
 void AudioDuJeu::regler(float volume, float fondu) {
     mixer_.setVolume(volume, fondu);
 }
+
+void AudioDuJeu::ouvrir() {
+    if (!sortie_) sortie_.emplace(mixer_, [this] { preparer(); });
+}

@@ -1,5 +1,6 @@
-// The game's sound, made ready on its own thread: the game may ask for sounds, change the
-// volume, and end at any moment of that, even before the card has answered.
+// The game's sound, made ready on its own thread once the first picture is shown: the game may
+// ask for sounds, change the volume, and end at any moment of that, even before the card was
+// asked for or has answered.
 
 #include "app/game_audio.h"
 
@@ -22,7 +23,11 @@ TEST(AudioDuJeu, SoundsAndVolumeAreTakenAtAnyMomentAndTheEndWaitsForTheThread) {
     for (int essai = 0; essai < 20; ++essai) {
         AudioDuJeu audio;
         audio.regler(0.5f, 0);
-        for (int i = 0; i < essai; ++i) audio.jouer(static_cast<Son>(i % kNombreDeSons));
+        for (int i = 0; i < essai; ++i) {
+            // Opened at a different moment in each round, twice in some, never in the first.
+            if (i == essai / 2 || i == essai - 3) audio.ouvrir();
+            audio.jouer(static_cast<Son>(i % kNombreDeSons));
+        }
     }
     SDL_Quit();  // as the game's window does at its end: SDL lets go of what it holds for all
 }
