@@ -19,6 +19,7 @@ void TfPrincipale::construireCommandes() {
     aniClavier_ = &raquetteJoueur->addAnimation<engine::TickAnimation>(timer_);
     aniClavier_->onTick = [this] { deplacerRaquetteClavier(); };
     commandes_.accelerer(reglages_.valeurs().acceleration);
+    retourAuCentre_ = reglages_.valeurs().retourAuCentre;
     vue.game.keyDown = [this](Key touche) { return toucheEnfoncee(touche); };
     vue.game.keyUp = [this](Key touche) { toucheRelachee(touche); };
     vue.game.attentionLost = [this] { attentionPerdue(); };
@@ -80,12 +81,14 @@ void TfPrincipale::toucheRelachee(Key touche) {
 }
 
 void TfPrincipale::appuyerDirection(CommandesRaquette::Direction direction, bool appuye) {
+    noter(rejeu::Direction{static_cast<std::uint8_t>(direction), appuye});
     if (!commandes_.appuyer(direction, appuye)) return;
     suivreCommandes();
     if (appuye) raquetteBougee();
 }
 
 void TfPrincipale::bougerManette(bool horizontal, float valeur) {
+    noter(rejeu::Manette{horizontal, valeur});
     commandes_.bougerManette(horizontal, valeur);
     suivreCommandes();
     if (commandes_.actives() && jeu == ejJeu && !enPause()) raquetteBougee();
@@ -107,7 +110,7 @@ void TfPrincipale::suivreCommandes() {
 void TfPrincipale::lacherClavier() {
     commandes_.relacher();
     aniClavier_->stopAtCurrent();
-    if (reglages_.valeurs().retourAuCentre) raquetteJoueurMouseUp(*raquetteJoueur, {});
+    if (retourAuCentre_) glisserAuCentre();
 }
 
 void TfPrincipale::deplacerRaquetteClavier() {
@@ -140,7 +143,7 @@ void TfPrincipale::reprendre() {
 // Focus lost or minimised: keys held are let go (their releases will not come), the sound
 // fades out, and play waits for the player.
 void TfPrincipale::attentionPerdue() {
-    if (aniClavier_->running()) lacherClavier();
+    lacherCommandesTenues();
     sonorisation_->attention(false, enPause());
     mettreEnPause();
 }

@@ -41,6 +41,7 @@ void TfPrincipale::aniPrincipaleProcess() {
             AvancerJeu();
             break;
         case ejPerdu:
+            terminerEnregistrement(rejeu::Issue::Perdu);
             emettre(Son::Perdu);
             AfficherMessage(kPerdu);
             break;
@@ -90,6 +91,7 @@ void TfPrincipale::tickGagne() {
     emettre(Son::NiveauGagne);
     terminerRebondEnCours();
     const bool record = EnregistrerResultat();
+    terminerEnregistrement(rejeu::Issue::Gagne);
     std::string texte = kGagne;
     if (nbViePerdue == 0) texte += std::string(" ") + kParfait;
     if (record) texte += std::string("\r") + kRecord;
@@ -101,6 +103,7 @@ void TfPrincipale::tickGagne() {
 }
 
 void TfPrincipale::LancerPartie(std::int32_t niveau) {
+    enregistreur_.commencer(departNiveau(rejeu::Chemin::Partie), timer_.events());
     jeu = ejJeu;
     nbVie = kViesMax;
     nbViePerdue = 0;
@@ -142,6 +145,7 @@ void TfPrincipale::actQuitterExecute() {
 
 void TfPrincipale::panneauMessageClick() {
     if (gagne && numNiveau <= niveauJeu->NbNiveau()) {
+        enregistreur_.commencer(departNiveau(rejeu::Chemin::Suivant), timer_.events());
         jeu = ejJeu;
         gagne = false;
         ConstruireNiveau(numNiveau);
@@ -155,6 +159,7 @@ void TfPrincipale::panneauMessageClick() {
 }
 
 void TfPrincipale::btnReessayerClick() {
+    enregistreur_.commencer(departNiveau(rejeu::Chemin::Reessayer), timer_.events());
     if (gagne) {
         numNiveau = numNiveau - 1;
         gagne = false;

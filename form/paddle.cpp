@@ -15,9 +15,15 @@ engine::Vec3 vecteurPointeur(const engine::PointerEvent& e) {
     return k * e.rayDirection;
 }
 
+// The event as a replay keeps it: the pointer's ray, and whether the left button is held.
+rejeu::Pointeur pointeur(rejeu::Pointeur::Geste geste, const engine::PointerEvent& e) {
+    return {geste, e.shift.left, e.rayOrigin, e.rayDirection};
+}
+
 }  // namespace
 
 void TfPrincipale::raquetteJoueurMouseDown(engine::Node&, const engine::PointerEvent& e) {
+    noter(pointeur(rejeu::Pointeur::Geste::Enfonce, e));
     if (!e.shift.left) return;
     const engine::Vec3 p = raquetteJoueur->position();
     const engine::Vec3 v = vecteurPointeur(e);
@@ -26,6 +32,7 @@ void TfPrincipale::raquetteJoueurMouseDown(engine::Node&, const engine::PointerE
 }
 
 void TfPrincipale::raquetteJoueurMouseMove(engine::Node&, const engine::PointerEvent& e) {
+    noter(pointeur(rejeu::Pointeur::Geste::Bouge, e));
     affichage3D.beginUpdate();
     if (e.shift.left) {
         const engine::Vec3 v = vecteurPointeur(e);
@@ -35,7 +42,12 @@ void TfPrincipale::raquetteJoueurMouseMove(engine::Node&, const engine::PointerE
     affichage3D.endUpdate();
 }
 
-void TfPrincipale::raquetteJoueurMouseUp(engine::Node&, const engine::PointerEvent&) {
+void TfPrincipale::raquetteJoueurMouseUp(engine::Node&, const engine::PointerEvent& e) {
+    noter(pointeur(rejeu::Pointeur::Geste::Relache, e));
+    glisserAuCentre();
+}
+
+void TfPrincipale::glisserAuCentre() {
     engine::animateFloat(timer_, *raquetteJoueur, "Position.X", 0, 0.2);
     engine::animateFloat(timer_, *raquetteJoueur, "Position.Y", 0, 0.2);
 }

@@ -77,7 +77,7 @@ void TfPrincipale::lierPanneauOptions() {
         {&PanneauOptions::chkSouvenirFenetre, &reglages::Reglages::souvenirFenetre, nullptr},
         {&PanneauOptions::chkAntialiasing,    &reglages::Reglages::antialiasing,    &TfPrincipale::appliquerAntialiasing},
         {&PanneauOptions::chkAcceleration,    &reglages::Reglages::acceleration,    &TfPrincipale::appliquerAcceleration},
-        {&PanneauOptions::chkRetourAuCentre,  &reglages::Reglages::retourAuCentre,  nullptr},
+        {&PanneauOptions::chkRetourAuCentre,  &reglages::Reglages::retourAuCentre,  &TfPrincipale::appliquerRetourAuCentre},
     };
     // clang-format on
     for (const Case& c : kCases) {
@@ -96,6 +96,7 @@ void TfPrincipale::appliquerAntialiasing(bool on) {
 }
 
 void TfPrincipale::appliquerAcceleration(bool on) {
+    noter(rejeu::Acceleration{on});
     commandes_.accelerer(on);
 }
 
@@ -140,6 +141,7 @@ void TfPrincipale::basculerCommandes() {
 
 // Back to the menu from the pause: no message, no record, the dissolve cut short.
 void TfPrincipale::abandonner() {
+    enregistreur_.abandonner();
     reprendre();
     if (aniClavier_->running()) lacherClavier();
     terminerRebondEnCours();

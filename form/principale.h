@@ -36,6 +36,8 @@
 #include "form/pause_panel.h"
 #include "form/player_results.h"
 #include "form/player_settings.h"
+#include "form/replay_file.h"
+#include "form/replay_recorder.h"
 #include "form/sound_controls.h"
 #include "form/sound_mark.h"
 #include "form/sounds.h"
@@ -274,6 +276,19 @@ class TfPrincipale {
     void basculerSon();
     bool sonCoupe() const { return sonorisation_->coupe(); }
     const reglages::Reglages& reglagesEnVigueur() const { return reglages_.valeurs(); }
+    // --- Replays: every level played to its end is recorded; the last one is kept here.
+    const std::optional<rejeu::Rejeu>& dernierRejeu() const { return dernierRejeu_; }
+    // How many levels were recorded whole since the form was made.
+    std::uint64_t niveauxEnregistres() const { return niveauxEnregistres_; }
+    // True while a replay is being played and has inputs left to give.
+    bool rejeuEnCours() const { return rejeuJoue_.has_value(); }
+    // Starts playing `r` again from its level's start, as it began; its inputs are then given
+    // by avancerRejeu before each timer event. Returns why it cannot be played (another
+    // version of the game, a level changed since), or nothing when it starts.
+    std::string rejouer(const rejeu::Rejeu& r);
+    // Gives the replay's inputs due before the next timer event; false once none is left.
+    bool avancerRejeu();
+
     // The game ends with the window as the player leaves it: its size in window units while
     // not filling the screen, and whether it does, kept for the next start when the player
     // asked for that; and any setting not written yet is written.
@@ -360,6 +375,25 @@ class TfPrincipale {
     // Where the focus goes back when a panel closes: the control that opened it.
     engine::ui::Control* retourOptions_ = nullptr;
     engine::ui::Control* retourCommandes_ = nullptr;
+    // Replays (form/replays.cpp): what is being recorded, the last level recorded whole, and
+    // the replay being played with the index of its next input.
+    Enregistreur enregistreur_;
+    std::optional<rejeu::Rejeu> dernierRejeu_;
+    std::uint64_t niveauxEnregistres_ = 0;
+    struct RejeuJoue {
+        rejeu::Rejeu rejeu;
+        std::size_t prochain = 0;
+        std::uint64_t debut = 0;  // the timer's events when it began
+    };
+    std::optional<RejeuJoue> rejeuJoue_;
+    rejeu::Depart departNiveau(rejeu::Chemin chemin) const;
+    void noter(const rejeu::Entree& entree);
+    std::uint32_t empreinteEtat() const;
+    void terminerEnregistrement(rejeu::Issue issue);
+    void appliquer(const rejeu::Entree& entree);
+    void lacherCommandesTenues();
+    void appliquerRetourAuCentre(bool on);
+    bool retourAuCentre_ = true;
     // The paddle by the keys and the pad: what they hold, and the per-tick step while any is.
     CommandesRaquette commandes_;
     engine::TickAnimation* aniClavier_ = nullptr;
@@ -367,6 +401,8 @@ class TfPrincipale {
     void bougerManette(bool horizontal, float valeur);
     void suivreCommandes();
     void lacherClavier();
+    // The paddle glides back to the tunnel's centre, as when a drag lets go of it.
+    void glisserAuCentre();
     void deplacerRaquetteClavier();
     void mettreEnPause();
     void reprendre();

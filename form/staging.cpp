@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "form/principale.h"
+#include "levels/empreinte.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ engine::Vec3 enVec(TPoint3D p) {
 void TfPrincipale::ConstruireNiveau(std::int32_t niveau) {
     retirerInstances();
     remplirNiveau(*niveauJeu, niveau);  // any other number keeps what the level holds
+    enregistreur_.niveauConstruit(niveau, empreinteNiveau(*niveauJeu));
     PlacerNiveau();
     for (const TBonusInfo& bonus : niveauJeu->fBonusInfo) ajouterBonus(bonus);
     for (const TObstacle& obstacle : niveauJeu->fNiveau) ajouterObstacle(obstacle);

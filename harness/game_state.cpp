@@ -101,6 +101,27 @@ void ecrireChamps(JsonWriter& j, TfPrincipale& f) {
     j.key("gagne").value(f.gagne);
 }
 
+// The last level recorded whole, as its replay would be kept.
+void ecrireRejeu(JsonWriter& j, const TfPrincipale& f) {
+    j.key("replay").beginObject();
+    j.key("playing").value(f.rejeuEnCours());
+    j.key("recorded").value(static_cast<std::int64_t>(f.niveauxEnregistres()));
+    j.key("last");
+    if (const auto& r = f.dernierRejeu()) {
+        j.beginObject();
+        j.key("level").value(static_cast<int>(r->depart.niveau));
+        j.key("outcome").value(r->fin.issue == rejeu::Issue::Gagne ? "gagne" : "perdu");
+        j.key("nbRebond").value(static_cast<int>(r->fin.nbRebond));
+        j.key("nbViePerdue").value(static_cast<int>(r->fin.nbViePerdue));
+        j.key("timerEvents").value(static_cast<std::int64_t>(r->fin.evenementsMinuterie));
+        j.key("inputs").value(static_cast<std::int64_t>(r->evenements.size()));
+        j.endObject();
+    } else {
+        j.null();
+    }
+    j.endObject();
+}
+
 void ecrireResultats(JsonWriter& j, TfPrincipale& f) {
     j.key("statistiques").beginArray();
     if (f.Statistiques)
@@ -168,6 +189,7 @@ std::string etatJeu(TfPrincipale& f, double t, Journal& journal) {
     ecrireVisibles(j, f);
     ecrireSurcouches(j, f);
     ecrireResultats(j, f);
+    ecrireRejeu(j, f);
     ecrireReglages(j, f);
     j.key("warnings").beginArray();
     for (const std::string& a : journal.avertissements) j.value(a);

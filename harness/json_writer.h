@@ -16,6 +16,7 @@ class JsonWriter {
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(bool flag);
+    JsonWriter& null();
     JsonWriter& value(int number);
     JsonWriter& value(std::int64_t number);
     JsonWriter& value(float number);

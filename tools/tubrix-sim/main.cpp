@@ -13,7 +13,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: tubrix-sim [--documents DIR] [--settings FILE] [--size WxH] [SCRIPT]\n";
+    std::cerr << "usage: tubrix-sim [--documents DIR] [--settings FILE] [--size WxH] [SCRIPT]\n"
+                 "       tubrix-sim [--documents DIR] --verify REPLAY\n";
     return 2;
 }
 
@@ -32,12 +33,15 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");  // as the game: the code page of results files
     OptionsSimulateur options;
     std::string script;
+    std::string aVerifier;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--documents" && i + 1 < argc) {
             options.documents = argv[++i];
         } else if (arg == "--settings" && i + 1 < argc) {
             options.reglages = argv[++i];
+        } else if (arg == "--verify" && i + 1 < argc) {
+            aVerifier = argv[++i];
         } else if (arg == "--size" && i + 1 < argc) {
             if (!lireTaille(argv[++i], options.largeur, options.hauteur)) return usage();
         } else if (!arg.empty() && arg[0] != '-' && script.empty()) {
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
     try {
         Simulateur sim(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR)),
                        options);
+        if (!aVerifier.empty())
+            return script.empty() ? sim.verifier(aVerifier, std::cout) : usage();
         if (script.empty()) return sim.executerScript(std::cin, std::cout);
         std::ifstream file(script);
         if (!file) {

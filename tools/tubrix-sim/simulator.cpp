@@ -26,6 +26,7 @@ const Simulateur::EntreeCommande Simulateur::kCommandes[] = {
     {"state", &Simulateur::cmdState},       {"layout", &Simulateur::cmdLayout},
     {"level", &Simulateur::cmdLevel},       {"screenshot", &Simulateur::cmdScreenshot},
     {"autoplay", &Simulateur::cmdAutoplay}, {"sound-dump", &Simulateur::cmdSoundDump},
+    {"replay", &Simulateur::cmdReplay},
 };
 
 namespace {
@@ -56,6 +57,7 @@ Simulateur::~Simulateur() {
 
 void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
+        form_->avancerRejeu();  // a replay being played gives its inputs due by now
         engine::runNextTimerEvent(clock_, form_->minuterie(), form_->vue);
         if (autoplay_ == Autoplay::Souris) pilote_.piloter(*form_);
         if (autoplay_ == Autoplay::Clavier) piloteClavier_.piloter(*form_);

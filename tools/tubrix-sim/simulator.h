@@ -34,6 +34,10 @@ class Simulateur {
     bool executer(const std::string& ligne, int numero, std::ostream& out);
     // Runs every line of `script`; returns the exit status (0, or 1 if any line failed).
     int executerScript(std::istream& script, std::ostream& out);
+    // Plays the replay in `fichier` whole and says, in one JSON line on `out`, how its level
+    // ended and whether that is what the file claims. Returns 0 when it is, 1 otherwise
+    // (a refused or unreadable file included).
+    int verifier(const std::filesystem::path& fichier, std::ostream& out);
 
     TfPrincipale& formulaire() { return *form_; }
     const engine::ManualClock& horloge() const { return clock_; }
@@ -69,6 +73,8 @@ class Simulateur {
     int largeur_ = kLargeurFenetre;
     int hauteur_ = kHauteurFenetre;
     void cmdAutoplay(const Mots& m, std::ostream& out);
+    // Replays (replay_commands.cpp).
+    void cmdReplay(const Mots& m, std::ostream& out);
     void cliquerNom(const std::string& nom);
     // What the game shows (simulator.cpp, layout.cpp, level.cpp, screenshot.cpp).
     void cmdState(const Mots& m, std::ostream& out);

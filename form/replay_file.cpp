@@ -1,0 +1,307 @@
+#include "form/replay_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/files/atomic_file.h"
+#include "engine/files/regular_file.h"
+#include "form/file_reasons.h"
+
+namespace rejeu {
+
+namespace {
+
+constexpr std::string_view kEntete = "tubrix-replay";
+
+// clang-format off
+struct NomChemin { Chemin chemin; std::string_view nom; };
+constexpr NomChemin kChemins[] = {
+    {Chemin::Partie, "partie"}, {Chemin::Suivant, "suivant"}, {Chemin::Reessayer, "reessayer"}};
+struct NomGeste { Pointeur::Geste geste; std::string_view nom; };
+constexpr NomGeste kGestes[] = {
+    {Pointeur::Geste::Enfonce, "enfonce"}, {Pointeur::Geste::Bouge, "bouge"},
+    {Pointeur::Geste::Relache, "relache"}};
+// clang-format on
+
+// Nine significant digits read back as the same single-precision value.
+std::string reel(float v) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.9g", static_cast<double>(v));
+    return texte;
+}
+
+std::string hexadecimal(std::uint32_t v) {
+    char texte[9];
+    std::snprintf(texte, sizeof texte, "%08x", static_cast<unsigned>(v));
+    return texte;
+}
+
+std::string vecteur(engine::Vec3 v) {
+    return reel(v.x) + " " + reel(v.y) + " " + reel(v.z);
+}
+
+const char* drapeau(bool v) {
+    return v ? "1" : "0";
+}
+
+std::string_view nomDe(Chemin chemin) {
+    for (const NomChemin& n : kChemins)
+        if (n.chemin == chemin) return n.nom;
+    return {};
+}
+
+std::string_view nomDe(Pointeur::Geste geste) {
+    for (const NomGeste& n : kGestes)
+        if (n.geste == geste) return n.nom;
+    return {};
+}
+
+struct Ecriture {
+    std::string& out;
+    void operator()(const Pointeur& p) const {
+        out += std::string(" pointeur ") + std::string(nomDe(p.geste)) + " " + drapeau(p.gauche) +
+               " " + vecteur(p.origine) + " " + vecteur(p.direction);
+    }
+    void operator()(const Direction& d) const {
+        out += " direction " + std::to_string(d.direction) + " " + drapeau(d.appuye);
+    }
+    void operator()(const Manette& m) const {
+        out += std::string(" manette ") + (m.horizontal ? "h " : "v ") + reel(m.valeur);
+    }
+    void operator()(const AttentionPerdue&) const { out += " attention"; }
+    void operator()(const Acceleration& a) const {
+        out += std::string(" acceleration ") + drapeau(a.active);
+    }
+    void operator()(const RetourAuCentre& r) const {
+        out += std::string(" retour ") + drapeau(r.actif);
+    }
+};
+
+// --- Reading: a text split into lines, each into words, every value checked.
+
+class Erreur {
+  public:
+    explicit Erreur(std::string texte) : texte_(std::move(texte)) {}
+    const std::string& texte() const { return texte_; }
+
+  private:
+    std::string texte_;
+};
+
+class Lignes {
+  public:
+    explicit Lignes(std::string_view texte) : reste_(texte) {}
+
+    // The next line's words; throws at the end of the text.
+    std::vector<std::string_view> suivante() {
+        if (reste_.empty()) throw erreur("le fichier s'arrête avant sa dernière ligne");
+        const std::size_t fin = reste_.find('\n');
+        if (fin == std::string_view::npos)
+            throw erreur("le fichier s'arrête au milieu d'une ligne");
+        const std::string_view ligne = reste_.substr(0, fin);
+        reste_.remove_prefix(fin + 1);
+        ++numero_;
+        std::vector<std::string_view> mots;
+        for (std::size_t debut = 0; debut < ligne.size();) {
+            const std::size_t espace = std::min(ligne.find(' ', debut), ligne.size());
+            if (espace == debut) throw erreur("deux espaces de suite");
+            mots.push_back(ligne.substr(debut, espace - debut));
+            debut = espace + 1;
+            if (espace + 1 == ligne.size()) throw erreur("une espace en fin de ligne");
+        }
+        return mots;
+    }
+    bool fini() const { return reste_.empty(); }
+    Erreur erreur(const std::string& quoi) const {
+        return Erreur("ligne " + std::to_string(numero_) + " : " + quoi);
+    }
+
+  private:
+    std::string_view reste_;
+    int numero_ = 0;
+};
+
+template <typename Entier>
+Entier entier(const Lignes& l, std::string_view mot, Entier min, Entier max, int base = 10) {
+    Entier v{};
+    const auto [fin, e] = std::from_chars(mot.data(), mot.data() + mot.size(), v, base);
+    if (e != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
+        throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nombre possible à cet endroit");
+    return v;
+}
+
+float reelLu(const Lignes& l, std::string_view mot) {
+    float v = 0.0f;
+    const auto [fin, e] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
+    if (e != std::errc() || fin != mot.data() + mot.size() || !std::isfinite(v))
+        throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nombre fini");
+    return v;
+}
+
+std::uint32_t hexadecimal(const Lignes& l, std::string_view mot) {
+    if (mot.size() != 8) throw l.erreur("une empreinte a 8 chiffres hexadécimaux");
+    return entier<std::uint32_t>(l, mot, 0, 0xFFFFFFFFu, 16);
+}
+
+bool drapeauLu(const Lignes& l, std::string_view mot) {
+    if (mot == "1") return true;
+    if (mot == "0") return false;
+    throw l.erreur("\"" + std::string(mot) + "\" n'est ni 0 ni 1");
+}
+
+engine::Vec3 vecteurLu(const Lignes& l, const std::vector<std::string_view>& m, std::size_t i) {
+    return {reelLu(l, m[i]), reelLu(l, m[i + 1]), reelLu(l, m[i + 2])};
+}
+
+// A line "clé valeurs..." with exactly `valeurs` values after the key.
+std::vector<std::string_view> champ(Lignes& l, std::string_view cle, std::size_t valeurs) {
+    auto m = l.suivante();
+    if (m.empty() || m[0] != cle || m.size() != valeurs + 1)
+        throw l.erreur("\"" + std::string(cle) + "\" suivi de " + std::to_string(valeurs) +
+                       " valeurs était attendu");
+    return m;
+}
+
+template <typename Table>
+auto nomme(const Lignes& l, const Table& table, std::string_view mot) {
+    for (const auto& entree : table)
+        if (entree.nom == mot) return entree;
+    throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nom connu à cet endroit");
+}
+
+Entree entreeLue(const Lignes& l, const std::vector<std::string_view>& m) {
+    const std::string_view type = m[1];
+    const std::size_t valeurs = m.size() - 2;
+    auto attendu = [&](std::size_t n) {
+        if (valeurs != n)
+            throw l.erreur("\"" + std::string(type) + "\" prend " + std::to_string(n) + " valeurs");
+    };
+    if (type == "pointeur") {
+        attendu(8);
+        return Pointeur{nomme(l, kGestes, m[2]).geste, drapeauLu(l, m[3]), vecteurLu(l, m, 4),
+                        vecteurLu(l, m, 7)};
+    }
+    if (type == "direction") {
+        attendu(2);
+        return Direction{entier<std::uint8_t>(l, m[2], 0, 3), drapeauLu(l, m[3])};
+    }
+    if (type == "manette") {
+        attendu(2);
+        if (m[2] != "h" && m[2] != "v") throw l.erreur("un axe est h ou v");
+        const float valeur = reelLu(l, m[3]);
+        if (valeur < -1.0f || valeur > 1.0f) throw l.erreur("un manche penche de -1 à 1");
+        return Manette{m[2] == "h", valeur};
+    }
+    if (type == "attention") {
+        attendu(0);
+        return AttentionPerdue{};
+    }
+    if (type == "acceleration") {
+        attendu(1);
+        return Acceleration{drapeauLu(l, m[2])};
+    }
+    if (type == "retour") {
+        attendu(1);
+        return RetourAuCentre{drapeauLu(l, m[2])};
+    }
+    throw l.erreur("\"" + std::string(type) + "\" n'est pas une commande connue");
+}
+
+Rejeu lireTout(std::string_view texte) {
+    Lignes l(texte);
+    Rejeu r;
+    const auto entete = l.suivante();
+    if (entete.size() != 2 || entete[0] != kEntete) throw Erreur("ce n'est pas un rejeu de Tubrix");
+    const int format = entier<int>(l, entete[1], 1, 1'000'000);
+    if (format > kVersionFormat)
+        throw Erreur("ce rejeu vient d'une version plus récente de Tubrix (format " +
+                     std::to_string(format) + ")");
+    r.versionJeu = std::string(champ(l, "jeu", 1)[1]);
+    const auto niveau = champ(l, "niveau", 2);
+    r.depart.niveau = entier<std::int32_t>(l, niveau[1], 1, 1'000'000);
+    r.depart.empreinte = hexadecimal(l, niveau[2]);
+    r.depart.chemin = nomme(l, kChemins, champ(l, "chemin", 1)[1]).chemin;
+    r.depart.nbVie = entier<std::int32_t>(l, champ(l, "vies", 1)[1], 0, 1'000'000);
+    r.depart.gagne = drapeauLu(l, champ(l, "gagne", 1)[1]);
+    r.depart.raquette = vecteurLu(l, champ(l, "raquette", 3), 1);
+    r.depart.ancre = vecteurLu(l, champ(l, "ancre", 3), 1);
+    r.depart.acceleration = drapeauLu(l, champ(l, "acceleration", 1)[1]);
+    r.depart.retourAuCentre = drapeauLu(l, champ(l, "retour", 1)[1]);
+    const auto issue = champ(l, "issue", 5);
+    if (issue[1] != "gagne" && issue[1] != "perdu") throw l.erreur("un niveau est gagné ou perdu");
+    r.fin.issue = issue[1] == "gagne" ? Issue::Gagne : Issue::Perdu;
+    r.fin.evenementsMinuterie = entier<std::uint32_t>(l, issue[2], 0, 0xFFFFFFFFu);
+    r.fin.nbRebond = entier<std::int32_t>(l, issue[3], 0, 0x7FFFFFFF);
+    r.fin.nbViePerdue = entier<std::int32_t>(l, issue[4], 0, 0x7FFFFFFF);
+    r.fin.trace = hexadecimal(l, issue[5]);
+    for (;;) {
+        const auto m = l.suivante();
+        if (m.size() == 1 && m[0] == "fin") break;
+        if (m.size() < 2) throw l.erreur("une commande a son compte d'événements et sa sorte");
+        if (r.evenements.size() == kEvenementsMax)
+            throw l.erreur("trop de commandes pour un niveau");
+        const auto avant = entier<std::uint32_t>(l, m[0], 0, r.fin.evenementsMinuterie);
+        if (!r.evenements.empty() && avant < r.evenements.back().avant)
+            throw l.erreur("les commandes ne sont pas dans l'ordre");
+        r.evenements.push_back({avant, entreeLue(l, m)});
+    }
+    if (!l.fini()) throw l.erreur("quelque chose suit la dernière ligne");
+    return r;
+}
+
+}  // namespace
+
+const char* versionJeu() {
+    return TUBRIX_VERSION;
+}
+
+std::string ecrire(const Rejeu& r) {
+    const Depart& d = r.depart;
+    std::string out;
+    out.reserve(512 + 64 * r.evenements.size());
+    out += std::string(kEntete) + " " + std::to_string(kVersionFormat) + "\n";
+    out += "jeu " + r.versionJeu + "\n";
+    out += "niveau " + std::to_string(d.niveau) + " " + hexadecimal(d.empreinte) + "\n";
+    out += "chemin " + std::string(nomDe(d.chemin)) + "\n";
+    out += "vies " + std::to_string(d.nbVie) + "\n";
+    out += std::string("gagne ") + drapeau(d.gagne) + "\n";
+    out += "raquette " + vecteur(d.raquette) + "\n";
+    out += "ancre " + vecteur(d.ancre) + "\n";
+    out += std::string("acceleration ") + drapeau(d.acceleration) + "\n";
+    out += std::string("retour ") + drapeau(d.retourAuCentre) + "\n";
+    out += std::string("issue ") + (r.fin.issue == Issue::Gagne ? "gagne " : "perdu ") +
+           std::to_string(r.fin.evenementsMinuterie) + " " + std::to_string(r.fin.nbRebond) + " " +
+           std::to_string(r.fin.nbViePerdue) + " " + hexadecimal(r.fin.trace) + "\n";
+    for (const Evenement& e : r.evenements) {
+        out += std::to_string(e.avant);
+        std::visit(Ecriture{out}, e.entree);
+        out += "\n";
+    }
+    out += "fin\n";
+    return out;
+}
+
+Lecture lire(std::string_view texte) {
+    if (texte.size() > kTailleMax) return {{}, "le fichier est trop grand pour un rejeu"};
+    try {
+        return {lireTout(texte), {}};
+    } catch (const Erreur& e) {
+        return {{}, e.texte()};
+    }
+}
+
+Lecture lireFichier(const std::filesystem::path& fichier) {
+    const engine::FileContents contenu = engine::readRegularFile(fichier, kTailleMax);
+    if (contenu.ending == engine::ReadEnding::Missing) return {{}, "il n'y a pas de fichier"};
+    if (contenu.ending != engine::ReadEnding::Whole)
+        return {{}, raisonDeLecture(contenu.ending, contenu.error, "4 Mio")};
+    return lire(contenu.bytes);
+}
+
+void ecrireFichier(const std::filesystem::path& fichier, const Rejeu& rejeu) {
+    engine::replaceFileAtomically(fichier, ecrire(rejeu));
+}
+
+}  // namespace rejeu

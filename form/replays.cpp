@@ -1,0 +1,160 @@
+// Replays: each level is recorded from the path that begins it to its result, and a replay is
+// played by taking that path again from the same state and giving the same inputs before the
+// same timer events. The inputs are taken where the game takes them (the paddle's pointer
+// handlers, the keys' and the stick's directions, a lost focus, the two settings that change how
+// input moves the paddle), so a replay plays through the game's own code.
+
+#include <variant>
+
+#include "form/principale.h"
+#include "levels/empreinte.h"
+
+namespace {
+
+engine::PointerEvent evenementPointeur(const rejeu::Pointeur& p) {
+    engine::PointerEvent e;
+    e.shift.left = p.gauche;
+    e.rayOrigin = p.origine;
+    e.rayDirection = p.direction;
+    return e;
+}
+
+}  // namespace
+
+rejeu::Depart TfPrincipale::departNiveau(rejeu::Chemin chemin) const {
+    rejeu::Depart d;
+    d.chemin = chemin;
+    d.niveau = numNiveau;
+    d.nbVie = nbVie;
+    d.gagne = gagne;
+    d.raquette = raquetteJoueur->position();
+    d.ancre = ancreRaquette;
+    d.acceleration = reglages_.valeurs().acceleration;
+    d.retourAuCentre = retourAuCentre_;
+    return d;
+}
+
+// What a replay's trace follows of the game: where the ball, the paddle and the player group
+// are, how the ball goes, and the counts.
+std::uint32_t TfPrincipale::empreinteEtat() const {
+    Empreinte e;
+    for (const engine::Vec3 v : {Balle->position(), directionBalle, raquetteJoueur->position(),
+                                 raquetteJoueur->size(), dmyJoueur->position()}) {
+        e.reel(v.x);
+        e.reel(v.y);
+        e.reel(v.z);
+    }
+    for (const std::int32_t n : {nbVie, nbViePerdue, nbRebond})
+        e.entier(static_cast<std::uint32_t>(n));
+    return e.valeur();
+}
+
+void TfPrincipale::noter(const rejeu::Entree& entree) {
+    if (enregistreur_.enCours()) enregistreur_.noter(entree, timer_.events(), empreinteEtat());
+}
+
+void TfPrincipale::terminerEnregistrement(rejeu::Issue issue) {
+    const rejeu::Fin fin{issue, 0, nbRebond, nbViePerdue};
+    if (auto r =
+            enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu())) {
+        dernierRejeu_ = std::move(*r);
+        ++niveauxEnregistres_;
+    }
+}
+
+void TfPrincipale::lacherCommandesTenues() {
+    noter(rejeu::AttentionPerdue{});
+    if (aniClavier_->running()) lacherClavier();
+}
+
+void TfPrincipale::appliquerRetourAuCentre(bool on) {
+    noter(rejeu::RetourAuCentre{on});
+    retourAuCentre_ = on;
+}
+
+void TfPrincipale::appliquer(const rejeu::Entree& entree) {
+    struct Appliquer {
+        TfPrincipale& f;
+        void operator()(const rejeu::Pointeur& p) const {
+            const engine::PointerEvent e = evenementPointeur(p);
+            switch (p.geste) {
+                case rejeu::Pointeur::Geste::Enfonce:
+                    f.raquetteJoueurMouseDown(*f.raquetteJoueur, e);
+                    break;
+                case rejeu::Pointeur::Geste::Bouge:
+                    f.raquetteJoueurMouseMove(*f.raquetteJoueur, e);
+                    break;
+                case rejeu::Pointeur::Geste::Relache:
+                    f.raquetteJoueurMouseUp(*f.raquetteJoueur, e);
+                    break;
+            }
+        }
+        void operator()(const rejeu::Direction& d) const {
+            f.appuyerDirection(static_cast<CommandesRaquette::Direction>(d.direction), d.appuye);
+        }
+        void operator()(const rejeu::Manette& m) const { f.bougerManette(m.horizontal, m.valeur); }
+        void operator()(const rejeu::AttentionPerdue&) const { f.lacherCommandesTenues(); }
+        void operator()(const rejeu::Acceleration& a) const { f.appliquerAcceleration(a.active); }
+        void operator()(const rejeu::RetourAuCentre& r) const {
+            f.appliquerRetourAuCentre(r.actif);
+        }
+    };
+    std::visit(Appliquer{*this}, entree);
+}
+
+std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
+    if (r.versionJeu != rejeu::versionJeu())
+        return "ce rejeu a été enregistré par Tubrix " + r.versionJeu +
+               ", pas par cette version (" + rejeu::versionJeu() + ")";
+    const rejeu::Depart& d = r.depart;
+    TNiveauJeu niveau;
+    if (!remplirNiveau(niveau, d.niveau) || d.niveau > niveau.NbNiveau())
+        return "ce rejeu est celui du niveau " + std::to_string(d.niveau) + ", que le jeu n'a pas";
+    if (empreinteNiveau(niveau) != d.empreinte)
+        return "le niveau " + std::to_string(d.niveau) +
+               " a changé depuis l'enregistrement de ce rejeu";
+
+    // The state the path began from; everything else the path sets itself.
+    enregistreur_.abandonner();
+    if (enPause()) reprendre();
+    if (aniClavier_->running()) lacherClavier();
+    commandes_.relacher();
+    appliquerAcceleration(d.acceleration);
+    appliquerRetourAuCentre(d.retourAuCentre);
+    raquetteJoueur->setPosition(d.raquette);
+    ancreRaquette = d.ancre;
+    nbVie = d.nbVie;
+    nbViePerdue = 0;
+    remettreRebonds();
+    rejeuJoue_ = RejeuJoue{r, 0, timer_.events()};
+    switch (d.chemin) {
+        case rejeu::Chemin::Partie:
+            LancerPartie(d.niveau);
+            break;
+        case rejeu::Chemin::Suivant:
+            jeu = ejGagne;
+            gagne = true;
+            numNiveau = d.niveau;
+            panneauMessageClick();
+            break;
+        case rejeu::Chemin::Reessayer:
+            jeu = d.gagne ? ejGagne : ejPerdu;
+            gagne = d.gagne;
+            numNiveau = d.gagne ? d.niveau + 1 : d.niveau;
+            btnReessayerClick();
+            break;
+    }
+    return {};
+}
+
+bool TfPrincipale::avancerRejeu() {
+    if (!rejeuJoue_) return false;
+    RejeuJoue& j = *rejeuJoue_;
+    const auto& evenements = j.rejeu.evenements;
+    const std::uint64_t joues = timer_.events() - j.debut;
+    while (j.prochain < evenements.size() && evenements[j.prochain].avant <= joues)
+        appliquer(evenements[j.prochain++].entree);
+    if (j.prochain < evenements.size()) return true;
+    rejeuJoue_.reset();
+    return false;
+}

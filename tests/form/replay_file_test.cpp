@@ -1,0 +1,194 @@
+// A replay's file: what is written reads back exactly, and any text that is not a replay this
+// game wrote is refused with the line and the reason, never half read.
+#include "form/replay_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "form/replay_recorder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using rejeu::Evenement;
+using rejeu::Rejeu;
+
+Rejeu unDeChaque() {
+    Rejeu r;
+    r.versionJeu = rejeu::versionJeu();
+    r.depart = {rejeu::Chemin::Reessayer,
+                7,
+                0xC0FFEE01u,
+                3,
+                true,
+                {0.1f, -0.0f, std::numeric_limits<float>::denorm_min()},
+                {1e-7f, 2.5f, -3.0f},
+                false,
+                true};
+    r.evenements = {
+        {0, rejeu::Pointeur{rejeu::Pointeur::Geste::Enfonce, true, {0, 0, -2}, {0, 0, 1}}},
+        {0, rejeu::Pointeur{rejeu::Pointeur::Geste::Bouge, true, {0, 0, -2}, {0.1f, 0.2f, 0.97f}}},
+        {5, rejeu::Pointeur{rejeu::Pointeur::Geste::Relache, false, {0, 0, -2}, {0, 0, 1}}},
+        {5, rejeu::Direction{3, true}},
+        {9, rejeu::Manette{false, -0.333333343f}},
+        {12, rejeu::AttentionPerdue{}},
+        {12, rejeu::Acceleration{true}},
+        {40, rejeu::RetourAuCentre{false}},
+    };
+    r.fin = {rejeu::Issue::Perdu, 40, 2, 5, 0x0000ABCDu};
+    return r;
+}
+
+TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
+    const Rejeu r = unDeChaque();
+    const std::string texte = rejeu::ecrire(r);
+    const rejeu::Lecture lu = rejeu::lire(texte);
+    ASSERT_EQ(lu.erreur, "");
+    EXPECT_EQ(rejeu::ecrire(lu.rejeu), texte);
+    const rejeu::Depart& d = lu.rejeu.depart;
+    EXPECT_EQ(d.chemin, rejeu::Chemin::Reessayer);
+    EXPECT_EQ(d.empreinte, 0xC0FFEE01u);
+    EXPECT_TRUE(d.gagne);
+    // Every float by its bits: -0 and the smallest denormal are values a game can hold.
+    EXPECT_TRUE(std::signbit(d.raquette.y));
+    EXPECT_EQ(d.raquette.z, std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(d.ancre.x, 1e-7f);
+    ASSERT_EQ(lu.rejeu.evenements.size(), r.evenements.size());
+    const auto& manette = std::get<rejeu::Manette>(lu.rejeu.evenements[4].entree);
+    EXPECT_EQ(manette.valeur, -0.333333343f);
+    EXPECT_EQ(lu.rejeu.fin.trace, 0x0000ABCDu);
+    EXPECT_EQ(lu.rejeu.fin.issue, rejeu::Issue::Perdu);
+}
+
+struct CasRefuse {
+    const char* nom;
+    std::string texte;
+    const char* raison;  // found in the message
+};
+
+// The valid text with its line `numero` (from 1) replaced by `ligne`.
+std::string avecLigne(int numero, const std::string& ligne) {
+    const std::string texte = rejeu::ecrire(unDeChaque());
+    std::string out;
+    int n = 0;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = texte.find('\n', debut);
+        out += ++n == numero ? ligne : texte.substr(debut, fin - debut);
+        out += '\n';
+        debut = fin + 1;
+    }
+    return out;
+}
+
+class ReplayRefused : public ::testing::TestWithParam<CasRefuse> {};
+
+TEST_P(ReplayRefused, SaysWhereAndWhy) {
+    const rejeu::Lecture lu = rejeu::lire(GetParam().texte);
+    EXPECT_NE(lu.erreur.find(GetParam().raison), std::string::npos) << lu.erreur;
+    EXPECT_TRUE(lu.rejeu.evenements.empty()) << "nothing of a refused file is kept";
+}
+
+const std::string kValide = rejeu::ecrire(unDeChaque());
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
+    CasRefuse{"Vide", "", "avant sa dernière ligne"},
+    CasRefuse{"PasUnRejeu", "P\x89NG\r\n\x1a\n", "pas un rejeu"},
+    CasRefuse{"FormatFutur", "tubrix-replay 2\n", "version plus récente"},
+    CasRefuse{"Tronque", kValide.substr(0, kValide.size() / 2), "ligne"},
+    CasRefuse{"SansFin", kValide.substr(0, kValide.rfind("fin\n")), "avant sa dernière ligne"},
+    CasRefuse{"ApresLaFin", kValide + "0 attention\n", "suit la dernière ligne"},
+    CasRefuse{"FinsDeLigneWindows", avecLigne(5, "vies 3\r"), "ligne 5"},
+    CasRefuse{"DeuxEspaces", avecLigne(5, "vies  3"), "deux espaces"},
+    CasRefuse{"EspaceFinale", avecLigne(5, "vies 3 "), "espace en fin"},
+    CasRefuse{"CheminInconnu", avecLigne(4, "chemin ailleurs"), "ligne 4"},
+    CasRefuse{"EmpreinteCourte", avecLigne(3, "niveau 7 c0ffee"), "8 chiffres"},
+    CasRefuse{"PasUnNombre", avecLigne(7, "raquette 0 nan 0"), "pas un nombre fini"},
+    CasRefuse{"Infini", avecLigne(7, "raquette 0 1e39 0"), "ligne 7"},
+    CasRefuse{"HorsDeLOrdre", avecLigne(13, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
+    CasRefuse{"ApresLaFinDuNiveau", avecLigne(19, "41 retour 0"), "ligne 19"},
+    CasRefuse{"ManetteTropPenchee", avecLigne(16, "9 manette v 1.5"), "de -1 à 1"},
+    CasRefuse{"DirectionInconnue", avecLigne(15, "5 direction 4 1"), "ligne 15"},
+    CasRefuse{"CommandeInconnue", avecLigne(17, "12 souris 1"), "pas une commande connue"},
+    CasRefuse{"ValeurEnTrop", avecLigne(17, "12 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"TropGrand", std::string(rejeu::kTailleMax + 1, 'a'), "trop grand"}),
+    [](const auto& instance) { return std::string(instance.param.nom); });
+// clang-format on
+
+// What sits at a replay's name may be anything: it is never read past what a replay holds, and
+// a FIFO never blocks the game.
+TEST(ReplayFile, AFileThatIsNoReplayIsRefusedWithoutWaiting) {
+    const tubrix_test::DossierTemporaire dossier;
+    const auto fifo = dossier.chemin() / "fifo.replay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(rejeu::lireFichier(fifo).erreur, "ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(rejeu::lireFichier(dossier.chemin()).erreur, "ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(rejeu::lireFichier(dossier.chemin() / "absent.replay").erreur,
+              "il n'y a pas de fichier");
+
+    const auto fichier = dossier.chemin() / "niveau-7.replay";
+    rejeu::ecrireFichier(fichier, unDeChaque());
+    const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+    EXPECT_EQ(lu.erreur, "");
+    EXPECT_EQ(rejeu::ecrire(lu.rejeu), kValide);
+}
+
+// Between two timer events only the last pointer move counts (each one places the paddle
+// anew), so a drag keeps one a tick however fast the pointer reports.
+TEST(ReplayRecorder, KeepsTheLastPointerMoveBeforeEachTimerEvent) {
+    Enregistreur e;
+    e.commencer({}, 100);
+    auto bouge = [](float x) {
+        return rejeu::Pointeur{rejeu::Pointeur::Geste::Bouge, true, {0, 0, -2}, {x, 0, 1}};
+    };
+    e.noter(bouge(0.1f), 100, 0);
+    e.noter(bouge(0.2f), 100, 0);
+    e.noter(rejeu::Direction{0, true}, 100, 0);
+    e.noter(bouge(0.3f), 100, 0);
+    e.noter(bouge(0.4f), 101, 0);
+    const auto r = e.terminer({}, 103, 0, "v");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->evenements.size(), 4u);
+    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[0].entree).direction.x, 0.2f);
+    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[2].entree).direction.x, 0.3f);
+    EXPECT_EQ(r->evenements[3].avant, 1u);
+    EXPECT_EQ(r->fin.evenementsMinuterie, 3u);
+    EXPECT_FALSE(e.terminer({}, 104, 0, "v")) << "one level, one replay";
+}
+
+// The room for a level's inputs is taken once, when the recorder is made: a level that needs
+// more is played as usual and not kept.
+TEST(ReplayRecorder, ALevelWithMoreInputsThanItsRoomIsNotKept) {
+    Enregistreur e;
+    for (const std::size_t entrees : {Enregistreur::kPlace, Enregistreur::kPlace + 1}) {
+        e.commencer({}, 0);
+        for (std::size_t i = 0; i < entrees; ++i)
+            e.noter(rejeu::Direction{0, i % 2 == 0}, i, static_cast<std::uint32_t>(i));
+        const auto r = e.terminer({}, entrees, 0, "v");
+        EXPECT_EQ(r.has_value(), entrees == Enregistreur::kPlace) << entrees << " inputs";
+        if (r) {
+            EXPECT_EQ(r->evenements.size(), Enregistreur::kPlace);
+        }
+    }
+}
+
+// The trace follows the game's state at each input: the same inputs over another game
+// (a state that differs at any input) give another trace.
+TEST(ReplayRecorder, TheTraceTellsAnotherGameApart) {
+    auto trace = [](std::uint32_t etatAuMilieu) {
+        Enregistreur e;
+        e.commencer({}, 0);
+        e.noter(rejeu::Direction{1, true}, 3, 11);
+        e.noter(rejeu::Direction{1, false}, 9, etatAuMilieu);
+        return e.terminer({}, 20, 99, "v")->fin.trace;
+    };
+    EXPECT_EQ(trace(12), trace(12));
+    EXPECT_NE(trace(12), trace(13));
+}
+
+}  // namespace

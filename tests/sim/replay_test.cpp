@@ -1,0 +1,107 @@
+// Every level played to its end is recorded, and its replay, played again from the level's
+// start in a game of its own, ends exactly as the level did: won or lost, with the same
+// bounces, at the same timer event, through the same states.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "tools/tubrix-sim/simulator.h"
+
+namespace {
+
+struct Partie {
+    const char* nom;
+    // Played from the start of a game; its last level ended is the one saved.
+    const char* script;
+    const char* chemin;  // how the saved level began, as its file says
+};
+
+// The menu, from a new game.
+const std::string kVersLeMenu = "wait 0.5\nclick affichage3D\nwait 1\n";
+
+std::string jouer(const std::filesystem::path& documents, const std::string& script,
+                  const std::filesystem::path& rejeu) {
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), {.documents = documents});
+    std::istringstream in(kVersLeMenu + script + "replay save " + rejeu.string() + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(sim.executerScript(in, out), 0) << out.str();
+    return out.str();
+}
+
+std::string verifier(const std::filesystem::path& documents, const std::filesystem::path& rejeu,
+                     int& statut) {
+    Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), {.documents = documents});
+    std::ostringstream out;
+    statut = sim.verifier(rejeu, out);
+    return out.str();
+}
+
+std::string lire(const std::filesystem::path& fichier) {
+    std::ifstream in(fichier);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ReplayOfALevel : public ::testing::TestWithParam<Partie> {};
+
+TEST_P(ReplayOfALevel, PlaysAgainToTheSameEnd) {
+    const tubrix_test::DossierTemporaire dossier;
+    const auto fichier = dossier.chemin() / "niveau.replay";
+    jouer(dossier.chemin(), GetParam().script, fichier);
+    const std::string texte = lire(fichier);
+    ASSERT_NE(texte.find(std::string("\nchemin ") + GetParam().chemin + "\n"), std::string::npos)
+        << texte.substr(0, 200);
+
+    int statut = -1;
+    const std::string verdict = verifier(dossier.chemin(), fichier, statut);
+    EXPECT_EQ(statut, 0) << verdict;
+    EXPECT_NE(verdict.find("\"match\":true"), std::string::npos) << verdict;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Chemins, ReplayOfALevel, ::testing::Values(
+    Partie{"PremierNiveauALaSouris", "click Button1\nautoplay on\nwait 40\n", "partie"},
+    Partie{"NiveauSuivantAuClavier",
+           "click Button1\nautoplay keys\nwait 40\nclick panneauMessage\nwait 40\n", "suivant"},
+    Partie{"NiveauPerduSansJoueur", "click Button1\nwait 60\n", "partie"},
+    Partie{"ReessayeApresLaDefaite",
+           "click Button1\nwait 60\nclick btnReessayer\nautoplay on\nwait 40\n", "reessayer"}),
+    [](const auto& instance) { return std::string(instance.param.nom); });
+// clang-format on
+
+// One input changed, and the level is not the one recorded: its trace tells, even where the
+// result stays the same. A level changed since, or another version, is refused outright.
+TEST(ReplayVerification, AnAlteredReplayIsTold) {
+    const tubrix_test::DossierTemporaire dossier;
+    const auto fichier = dossier.chemin() / "niveau.replay";
+    jouer(dossier.chemin(), "click Button1\nautoplay on\nwait 40\n", fichier);
+    const std::string texte = lire(fichier);
+
+    struct Alteration {
+        const char* nom;
+        std::string avant, apres;
+        const char* verdict;
+    };
+    const Alteration alterations[] = {
+        {"un geste", "\n500 pointeur bouge 1 0 ", "\n500 pointeur bouge 1 0.25 ",
+         "\"match\":false"},
+        {"le niveau", "\nniveau 1 ", "\nniveau 2 ", "\"refused\":\"le niveau 2 a changé"},
+        {"la version", "\njeu ", "\njeu 0", "\"refused\":\"ce rejeu a été enregistré par Tubrix 0"},
+    };
+    for (const Alteration& a : alterations) {
+        const std::size_t ou = texte.find(a.avant);
+        ASSERT_NE(ou, std::string::npos) << a.nom;
+        std::string altere = texte;
+        altere.replace(ou, a.avant.size(), a.apres);
+        const auto autre = dossier.chemin() / "altere.replay";
+        std::ofstream(autre) << altere;
+        int statut = -1;
+        const std::string verdict = verifier(dossier.chemin(), autre, statut);
+        EXPECT_EQ(statut, 1) << a.nom << ": " << verdict;
+        EXPECT_NE(verdict.find(a.verdict), std::string::npos) << a.nom << ": " << verdict;
+    }
+}
+
+}  // namespace
