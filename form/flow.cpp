@@ -92,6 +92,7 @@ void TfPrincipale::tickGagne() {
     terminerRebondEnCours();
     const bool record = EnregistrerResultat();
     terminerEnregistrement(rejeu::Issue::Gagne);
+    if (record) garderRejeuDuRecord();
     std::string texte = kGagne;
     if (nbViePerdue == 0) texte += std::string(" ") + kParfait;
     if (record) texte += std::string("\r") + kRecord;

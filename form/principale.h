@@ -390,6 +390,7 @@ class TfPrincipale {
     void noter(const rejeu::Entree& entree);
     std::uint32_t empreinteEtat() const;
     void terminerEnregistrement(rejeu::Issue issue);
+    void garderRejeuDuRecord();
     void appliquer(const rejeu::Entree& entree);
     void lacherCommandesTenues();
     void appliquerRetourAuCentre(bool on);

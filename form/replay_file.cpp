@@ -292,6 +292,12 @@ Lecture lire(std::string_view texte) {
     }
 }
 
+std::filesystem::path fichierDuRecord(const std::filesystem::path& fichierResultats,
+                                      std::int32_t niveau) {
+    return fichierResultats.parent_path() / "tubrix-replays" /
+           ("niveau-" + std::to_string(niveau) + ".replay");
+}
+
 Lecture lireFichier(const std::filesystem::path& fichier) {
     const engine::FileContents contenu = engine::readRegularFile(fichier, kTailleMax);
     if (contenu.ending == engine::ReadEnding::Missing) return {{}, "il n'y a pas de fichier"};

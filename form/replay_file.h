@@ -111,6 +111,11 @@ struct Lecture {
 };
 Lecture lire(std::string_view texte);
 
+// Where the replay of level `niveau`'s record is kept: in a folder beside the results file,
+// `tubrix-replays/niveau-N.replay`.
+std::filesystem::path fichierDuRecord(const std::filesystem::path& fichierResultats,
+                                      std::int32_t niveau);
+
 // Reads the replay in `fichier` with the care every file the game reads gets: a FIFO, a device,
 // a folder or another user's link is not read, nor more than a replay can hold.
 Lecture lireFichier(const std::filesystem::path& fichier);

@@ -6,6 +6,7 @@
 
 #include <variant>
 
+#include "form/file_reasons.h"
 #include "form/principale.h"
 #include "levels/empreinte.h"
 
@@ -59,6 +60,29 @@ void TfPrincipale::terminerEnregistrement(rejeu::Issue issue) {
             enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu())) {
         dernierRejeu_ = std::move(*r);
         ++niveauxEnregistres_;
+    }
+}
+
+// The level just won set a record: its replay is kept, unless another copy of the game stored
+// a better count meanwhile (the results merged are then not this run's). A replay that cannot
+// be written leaves the record stored, and the player is told.
+void TfPrincipale::garderRejeuDuRecord() {
+    const auto n = static_cast<std::size_t>(numNiveau);
+    if (!dernierRejeu_ || nomFichierStat.empty() || n < 1 || n > Statistiques->size() ||
+        (*Statistiques)[n - 1] != std::to_string(dernierRejeu_->fin.nbRebond))
+        return;
+    const auto fichier = rejeu::fichierDuRecord(nomFichierStat, numNiveau);
+    try {
+        rejeu::ecrireFichier(fichier, *dernierRejeu_);
+        if (options_.fichiersEcrits) options_.fichiersEcrits();
+    } catch (const std::exception& e) {
+        const auto* erreur = dynamic_cast<const engine::FileError*>(&e);
+        avertissements_.avertir(Avertissement::RejeuNonEnregistre,
+                                "Le rejeu du record n'a pas pu être enregistré dans " +
+                                    fichier.string() +
+                                    (erreur ? " (" + raisonDe(*erreur) + ")" : std::string()) +
+                                    " ; le record lui-même est gardé.",
+                                e.what());
     }
 }
 

@@ -27,6 +27,7 @@ enum class Avertissement : std::uint8_t {
     ReglagesIllisibles,
     ReglagesNonEnregistres,
     ReglagesGardes,
+    RejeuNonEnregistre,
 };
 
 class Avertissements {

@@ -104,4 +104,38 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
     }
 }
 
+// A level won with a record keeps its replay beside the results file, one per level; a win
+// that is no record keeps none, and a replay that cannot be written leaves the record stored
+// and says so in the banner.
+TEST(ReplayOfARecord, IsKeptBesideTheResults) {
+    struct Cas {
+        const char* nom;
+        const char* resultats;  // the results file before the game; empty: none
+        bool dossierBouche;     // a file stands where the replays' folder goes
+        bool garde;
+        const char* avertissement;
+    };
+    const Cas cas[] = {
+        {"premier record", "", false, true, ""},
+        {"pas un record", "1\r\n", false, false, ""},
+        {"dossier bouché", "", true, false, "Le rejeu du record n'a pas pu être enregistré"},
+    };
+    for (const Cas& c : cas) {
+        const tubrix_test::DossierTemporaire dossier;
+        if (*c.resultats) std::ofstream(dossier.chemin() / "tubrix.txt") << c.resultats;
+        if (c.dossierBouche) std::ofstream(dossier.chemin() / "tubrix-replays") << "x";
+        const auto ailleurs = dossier.chemin() / "ailleurs.replay";
+        const std::string reponses =
+            jouer(dossier.chemin(), "click Button1\nautoplay on\nwait 40\nstate\n", ailleurs);
+        const auto garde = dossier.chemin() / "tubrix-replays" / "niveau-1.replay";
+        EXPECT_EQ(std::filesystem::is_regular_file(garde), c.garde) << c.nom;
+        if (c.garde) {
+            EXPECT_EQ(lire(garde), lire(ailleurs)) << c.nom;
+        }
+        EXPECT_NE(reponses.find(c.avertissement), std::string::npos) << c.nom << ": " << reponses;
+        EXPECT_NE(lire(dossier.chemin() / "tubrix.txt").find("\r\n"), std::string::npos)
+            << c.nom << ": the record itself is stored";
+    }
+}
+
 }  // namespace
