@@ -81,8 +81,8 @@ void TfPrincipale::toucheRelachee(Key touche) {
 }
 
 void TfPrincipale::appuyerDirection(CommandesRaquette::Direction direction, bool appuye) {
+    if (!commandes_.appuyer(direction, appuye)) return;  // a key's repeat changes nothing
     noter(rejeu::Direction{static_cast<std::uint8_t>(direction), appuye});
-    if (!commandes_.appuyer(direction, appuye)) return;
     suivreCommandes();
     if (appuye) raquetteBougee();
 }

@@ -23,8 +23,8 @@ rejeu::Pointeur pointeur(rejeu::Pointeur::Geste geste, const engine::PointerEven
 }  // namespace
 
 void TfPrincipale::raquetteJoueurMouseDown(engine::Node&, const engine::PointerEvent& e) {
-    noter(pointeur(rejeu::Pointeur::Geste::Enfonce, e));
     if (!e.shift.left) return;
+    noter(pointeur(rejeu::Pointeur::Geste::Enfonce, e));
     const engine::Vec3 p = raquetteJoueur->position();
     const engine::Vec3 v = vecteurPointeur(e);
     // Only the sideways offset is kept: vertically the paddle goes to the pointer's height.
@@ -32,9 +32,9 @@ void TfPrincipale::raquetteJoueurMouseDown(engine::Node&, const engine::PointerE
 }
 
 void TfPrincipale::raquetteJoueurMouseMove(engine::Node&, const engine::PointerEvent& e) {
-    noter(pointeur(rejeu::Pointeur::Geste::Bouge, e));
     affichage3D.beginUpdate();
     if (e.shift.left) {
+        noter(pointeur(rejeu::Pointeur::Geste::Bouge, e));
         const engine::Vec3 v = vecteurPointeur(e);
         raquetteJoueur->setPosition(
             {ancreRaquette.x + v.x, ancreRaquette.y + v.y, ancreRaquette.z});
