@@ -15,8 +15,6 @@
 
 namespace {
 constexpr const char* kNomFichier = "tubrix.txt";
-// A save takes milliseconds: a temporary file this old was left by one that was cut short.
-constexpr std::chrono::minutes kAgeTemporaireAbandonne{1};
 
 std::string lienEtranger(const std::string& chemin) {
     return "Le fichier des résultats (" + chemin +
@@ -84,7 +82,8 @@ void ResultatsJoueur::signalerListeDesDossiers(const engine::DocumentsLookup& tr
 
 std::vector<std::string> ResultatsJoueur::charger(const std::string& chemin) {
     if (options_.heureFichiers)
-        engine::removeStaleTemporaries(chemin, options_.heureFichiers() - kAgeTemporaireAbandonne);
+        engine::removeStaleTemporaries(chemin,
+                                       options_.heureFichiers() - engine::kStaleTemporaryAge);
     lu_ = resultats::lireFichier(chemin, codeset());
     std::vector<std::string> entrees = lu_.entrees();
     signalerLecture(chemin, entrees.size());

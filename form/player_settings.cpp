@@ -10,8 +10,6 @@
 #include "form/file_reasons.h"
 
 namespace {
-// A save takes milliseconds: a temporary file this old was left by one that was cut short.
-constexpr std::chrono::minutes kAgeTemporaireAbandonne{1};
 
 std::string nonEnregistres(const std::string& raison) {
     return "Les réglages n'ont pas pu être enregistrés (" + raison +
@@ -24,7 +22,7 @@ ReglagesJoueur::ReglagesJoueur(Options options, Avertissements& avertissements)
     if (!options_.fichier) return;
     if (options_.heureFichiers)
         engine::removeStaleTemporaries(*options_.fichier,
-                                       options_.heureFichiers() - kAgeTemporaireAbandonne);
+                                       options_.heureFichiers() - engine::kStaleTemporaryAge);
     lu_ = reglages::lireFichier(*options_.fichier);
     valeurs_ = lu_.valeurs;
     signalerLecture();

@@ -391,6 +391,7 @@ class TfPrincipale {
     std::uint32_t empreinteEtat() const;
     void terminerEnregistrement(rejeu::Issue issue);
     void garderRejeuDuRecord();
+    void nettoyerRejeux();
     void appliquer(const rejeu::Entree& entree);
     void lacherCommandesTenues();
     void appliquerRetourAuCentre(bool on);

@@ -86,6 +86,15 @@ void TfPrincipale::garderRejeuDuRecord() {
     }
 }
 
+// What saves of the records' replays cut short by a kill left beside them goes at start, as
+// for the results file.
+void TfPrincipale::nettoyerRejeux() {
+    if (!options_.heureFichiers) return;
+    const auto avant = options_.heureFichiers() - engine::kStaleTemporaryAge;
+    for (std::int32_t n = 1; n <= niveauJeu->NbNiveau(); ++n)
+        engine::removeStaleTemporaries(rejeu::fichierDuRecord(nomFichierStat, n), avant);
+}
+
 void TfPrincipale::lacherCommandesTenues() {
     noter(rejeu::AttentionPerdue{});
     if (aniClavier_->running()) lacherClavier();

@@ -9,6 +9,7 @@
 void TfPrincipale::ChargerResultats() {
     if (nomFichierStat.empty()) return;
     *Statistiques = resultats_.charger(nomFichierStat);
+    nettoyerRejeux();
 }
 
 bool TfPrincipale::EnregistrerResultat() {

@@ -50,6 +50,8 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
 // where it does not, nothing is removed). A file the player named is never touched.
 void removeStaleTemporaries(const std::filesystem::path& file,
                             std::filesystem::file_time_type olderThan);
+// A save takes milliseconds: a temporary file this old was left by one that was cut short.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{1};
 
 // A save's temporary file, open for writing, beside the file it will become or be copied from:
 // named and marked as only a save's are, and locked while it is open, so that a clean-up at

@@ -10,7 +10,9 @@
 #include <limits>
 #include <string>
 
+#include "files/files_fixture.h"
 #include "form/replay_recorder.h"
+#include "form_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -189,6 +191,28 @@ TEST(ReplayRecorder, TheTraceTellsAnotherGameApart) {
     };
     EXPECT_EQ(trace(12), trace(12));
     EXPECT_NE(trace(12), trace(13));
+}
+
+}  // namespace
+
+namespace {
+
+// A save of a record's replay killed part-way leaves its temporary file in the replays' folder:
+// the next start clears it away, as it does beside the results file, and leaves the replays.
+TEST(ReplayOfARecord, WhatAKilledSaveLeftGoesAtTheNextStart) {
+    tubrix_test::FormeDeTest f;
+    if (!tubrix_test::gardeLesMarques(f.documents.chemin())) GTEST_SKIP() << "no xattrs here";
+    const auto fichier = rejeu::fichierDuRecord(f.form.nomFichierStat, 3);
+    rejeu::ecrireFichier(fichier, unDeChaque());  // the record's replay as a save left it
+    const std::vector<std::filesystem::path> laisses = tubrix_test::tuerUneSauvegarde(fichier);
+    ASSERT_FALSE(laisses.empty()) << "no kill left a save behind";
+    for (const auto& t : laisses)
+        std::filesystem::last_write_time(
+            t, std::filesystem::last_write_time(t) - std::chrono::minutes(5));
+
+    const TfPrincipale suivant(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), f.options());
+    for (const auto& t : laisses) EXPECT_FALSE(std::filesystem::exists(t)) << t;
+    EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
 }
 
 }  // namespace
