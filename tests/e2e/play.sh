@@ -2,15 +2,28 @@
 # End to end, as a player: the game starts in a window, a click leaves the intro, "Jouer"
 # starts level 1, the paddle is dragged, the level is won with the paddle left in the middle
 # (the ball comes back along the axis; a lost level is replayed), the result lands in the
-# documents folder; a second run does it all from the keyboard, with a pause; a third opens
-# the menu, mutes the sound and "Quitter" ends the program with status 0.
+# documents folder with the replay of the record, which tubrix-sim plays again to the same end;
+# a second run does it all from the keyboard, with a pause; a third opens the menu, mutes the
+# sound and "Quitter" ends the program with status 0.
 set -euo pipefail
 
 source "$(dirname "$0")/../support/window_test.sh"
 begin_run "$1" "$2"
+sim=$3
 mkdir -p "$home/.config"
 echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
 results="$home/Papiers/tubrix.txt"
+replay="$home/Papiers/tubrix-replays/niveau-1.replay"
+
+# The record's replay, kept beside the results, played again headless by tubrix-sim: the level
+# the window played, input for input, ends exactly as it did.
+replay_matches() {
+    [ -s "$replay" ] || fail "no replay of the record beside the results"
+    local verdict
+    verdict=$("$sim" --verify "$replay") ||
+        fail "tubrix-sim does not play the window's replay to the same end: $verdict"
+    echo "replay of the $1: $verdict"
+}
 
 # stop_game: SIGTERM, and the game must end cleanly within ten seconds.
 stop_game() {
@@ -66,9 +79,10 @@ poll_until 0.5 240 won_or_retry ||
 shot won
 grep -aq '[0-9]' "$results" || fail "the results file holds no number"
 stop_game
+replay_matches "mouse's win"
 
 # --- Second run: the keyboard alone, from the intro to "Gagné :)".
-rm -f "$results"
+rm -f "$results" "$replay"
 start_game keys
 key Return
 await menu-keys "230 111 white"
@@ -101,6 +115,7 @@ poll_until 0.5 240 won_or_enter ||
     fail "the keyboard alone did not win level 1 in four minutes"
 await won-keys "140 130 orange"   # the message panel, "Gagné :)"
 stop_game
+replay_matches "keyboard's win, with a pause"
 
 # --- Third run: from the menu, "Quitter".
 start_game quit

@@ -1,5 +1,7 @@
 // tubrix-sim: the real game without a window, driven by a script (see docs/tubrix-sim.md).
 
+#include <stdlib.h>
+
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -14,7 +16,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: tubrix-sim [--documents DIR] [--settings FILE] [--size WxH] [SCRIPT]\n"
-                 "       tubrix-sim [--documents DIR] --verify REPLAY\n";
+                 "       tubrix-sim --verify REPLAY\n";
     return 2;
 }
 
@@ -25,6 +27,36 @@ bool lireTaille(const std::string& text, int& w, int& h) {
     if (e1 != std::errc() || x == fin || *x != 'x') return false;
     const auto [y, e2] = std::from_chars(x + 1, fin, h);
     return e2 == std::errc() && y == fin && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// A folder of its own for a replay's check: the level it plays stores its result and its
+// record's replay as any level does, and none of that is the player's.
+class DossierJetable {
+  public:
+    DossierJetable() {
+        std::string modele = (std::filesystem::temp_directory_path() / "tubrix-verify-XXXXXX");
+        if (!::mkdtemp(modele.data())) throw std::runtime_error("no temporary folder to play in");
+        chemin_ = modele;
+    }
+    ~DossierJetable() {
+        std::error_code ignore;
+        std::filesystem::remove_all(chemin_, ignore);
+    }
+    DossierJetable(const DossierJetable&) = delete;
+    DossierJetable& operator=(const DossierJetable&) = delete;
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+  private:
+    std::filesystem::path chemin_;
+};
+
+int verifier(OptionsSimulateur options, const std::string& rejeu) {
+    const DossierJetable dossier;
+    options.documents = dossier.chemin();
+    options.reglages.reset();
+    Simulateur sim(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR)),
+                   options);
+    return sim.verifier(rejeu, std::cout);
 }
 
 }  // namespace
@@ -50,11 +82,12 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (!aVerifier.empty() && (!script.empty() || !options.documents.empty() || options.reglages))
+        return usage();
     try {
+        if (!aVerifier.empty()) return verifier(options, aVerifier);
         Simulateur sim(ImagesFormulaire::charger(engine::findAssetDirectory(TUBRIX_ASSET_DIR)),
                        options);
-        if (!aVerifier.empty())
-            return script.empty() ? sim.verifier(aVerifier, std::cout) : usage();
         if (script.empty()) return sim.executerScript(std::cin, std::cout);
         std::ifstream file(script);
         if (!file) {
