@@ -91,8 +91,7 @@ void TfPrincipale::tickGagne() {
     emettre(Son::NiveauGagne);
     terminerRebondEnCours();
     const bool record = EnregistrerResultat();
-    terminerEnregistrement(rejeu::Issue::Gagne);
-    if (record) garderRejeuDuRecord();
+    if (terminerEnregistrement(rejeu::Issue::Gagne) && record) garderRejeuDuRecord();
     std::string texte = kGagne;
     if (nbViePerdue == 0) texte += std::string(" ") + kParfait;
     if (record) texte += std::string("\r") + kRecord;

@@ -28,6 +28,7 @@ class CommandesRaquette {
 
     // With it, a direction held speeds up; without, the keys keep one pace.
     void accelerer(bool acceleration) { acceleration_ = acceleration; }
+    bool acceleration() const { return acceleration_; }
 
     // Where the paddle's centre goes in this tick from `position`, kept where the whole paddle
     // (of `taille`) stays inside the tunnel. Called once a tick while any is active.

@@ -389,7 +389,8 @@ class TfPrincipale {
     rejeu::Depart departNiveau(rejeu::Chemin chemin) const;
     void noter(const rejeu::Entree& entree);
     std::uint32_t empreinteEtat() const;
-    void terminerEnregistrement(rejeu::Issue issue);
+    // True when the level was recorded whole: its replay is dernierRejeu_.
+    bool terminerEnregistrement(rejeu::Issue issue);
     void garderRejeuDuRecord();
     void nettoyerRejeux();
     void appliquer(const rejeu::Entree& entree);

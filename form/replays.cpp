@@ -30,7 +30,7 @@ rejeu::Depart TfPrincipale::departNiveau(rejeu::Chemin chemin) const {
     d.gagne = gagne;
     d.raquette = raquetteJoueur->position();
     d.ancre = ancreRaquette;
-    d.acceleration = reglages_.valeurs().acceleration;
+    d.acceleration = commandes_.acceleration();
     d.retourAuCentre = retourAuCentre_;
     return d;
 }
@@ -54,18 +54,18 @@ void TfPrincipale::noter(const rejeu::Entree& entree) {
     if (enregistreur_.enCours()) enregistreur_.noter(entree, timer_.events(), empreinteEtat());
 }
 
-void TfPrincipale::terminerEnregistrement(rejeu::Issue issue) {
+bool TfPrincipale::terminerEnregistrement(rejeu::Issue issue) {
     const rejeu::Fin fin{issue, 0, nbRebond, nbViePerdue};
-    if (auto r =
-            enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu())) {
-        dernierRejeu_ = std::move(*r);
-        ++niveauxEnregistres_;
-    }
+    auto r = enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu());
+    if (!r) return false;
+    dernierRejeu_ = std::move(*r);
+    ++niveauxEnregistres_;
+    return true;
 }
 
-// The level just won set a record: its replay is kept, unless another copy of the game stored
-// a better count meanwhile (the results merged are then not this run's). A replay that cannot
-// be written leaves the record stored, and the player is told.
+// The level just won, recorded whole, set a record: its replay is kept, unless another copy of the
+// game stored a better count meanwhile (the results merged are then not this run's). A replay that
+// cannot be written leaves the record stored, and the player is told.
 void TfPrincipale::garderRejeuDuRecord() {
     const auto n = static_cast<std::size_t>(numNiveau);
     if (!dernierRejeu_ || nomFichierStat.empty() || n < 1 || n > Statistiques->size() ||

@@ -104,6 +104,30 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
     }
 }
 
+// A replay played again is recorded again, and the two files are the same byte for byte: the
+// start, the settings in force (here the player's, not the defaults the second game runs on),
+// every input at its timer event, the result and the trace.
+TEST(ReplayVerification, AReplayPlayedAgainRecordsItselfByteForByte) {
+    const tubrix_test::DossierTemporaire dossier;
+    const auto premier = dossier.chemin() / "premier.replay";
+    const auto second = dossier.chemin() / "second.replay";
+    {
+        OptionsSimulateur options{.documents = dossier.chemin()};
+        options.reglages = dossier.chemin() / "tubrix.conf";
+        std::ofstream(*options.reglages) << "acceleration=0\nretour_au_centre=0\n";
+        Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR), options);
+        std::istringstream in(kVersLeMenu + "click Button1\nautoplay keys\nwait 40\nreplay save " +
+                              premier.string() + "\n");
+        std::ostringstream out;
+        ASSERT_EQ(sim.executerScript(in, out), 0) << out.str();
+    }
+    jouer(dossier.chemin(), "replay load " + premier.string() + "\nwait 40\n", second);
+    const std::string texte = lire(premier);
+    EXPECT_NE(texte.find("\nacceleration 0\nretour 0\n"), std::string::npos)
+        << texte.substr(0, 200);
+    EXPECT_EQ(lire(second), texte);
+}
+
 // A level won with a record keeps its replay beside the results file, one per level; a win
 // that is no record keeps none, and a replay that cannot be written leaves the record stored
 // and says so in the banner.
