@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/files/atomic_file.h"
@@ -132,10 +133,18 @@ Entier entier(const Lignes& l, std::string_view mot, Entier min, Entier max, int
     return v;
 }
 
+// strtof, which every C library has (a browser's C++ library reads no floats with from_chars),
+// given only the characters of a decimal number: no hexadecimal float, no "inf" or "nan", and
+// under a locale with a decimal comma a number is refused rather than misread. A value too
+// small for a float reads as the nearest one, as written numbers always are.
 float reelLu(const Lignes& l, std::string_view mot) {
-    float v = 0.0f;
-    const auto [fin, e] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (e != std::errc() || fin != mot.data() + mot.size() || !std::isfinite(v))
+    constexpr std::size_t kLongueurMax = 64;
+    const std::string texte(mot.substr(0, kLongueurMax));
+    const bool decimal = !mot.empty() && mot.size() <= kLongueurMax &&
+                         mot.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+    char* fin = nullptr;
+    const float v = decimal ? std::strtof(texte.c_str(), &fin) : 0.0f;
+    if (!decimal || fin != texte.c_str() + texte.size() || !std::isfinite(v))
         throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nombre fini");
     return v;
 }

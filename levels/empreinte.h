@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "levels/niveau.h"
@@ -13,7 +13,12 @@ class Empreinte {
     void entier(std::uint32_t valeur) {
         for (int i = 0; i < 4; ++i) octet(valeur >> (8 * i) & 0xFFu);
     }
-    void reel(float valeur) { entier(std::bit_cast<std::uint32_t>(valeur)); }
+    void reel(float valeur) {
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof valeur);
+        std::memcpy(&bits, &valeur, sizeof bits);
+        entier(bits);
+    }
     void point(TPoint3D p) {
         reel(p.x);
         reel(p.y);
