@@ -38,14 +38,24 @@ struct Page {
 
 // The results folder written out to the page's storage; a failure is told on the console
 // (the game itself goes on, with the file in memory). Module.tubrixKept counts the writes that
-// reached the storage, for the page's test to wait on.
+// reached the storage, for the page's test to wait on. A won record writes twice at once (the
+// results, then the record's replay): a write asked for while one is under way is made once
+// that one is done, since it copies the whole folder again.
 void conserverResultats() {
     // clang-format off
     EM_ASM({
-        FS.syncfs(false, (err) => {
-            if (err) console.warn('Tubrix: results not kept:', err);
-            else Module.tubrixKept = (Module.tubrixKept || 0) + 1;
-        });
+        if (Module.tubrixSyncing) { Module.tubrixSyncAgain = true; return; }
+        const copier = () => {
+            Module.tubrixSyncing = true;
+            Module.tubrixSyncAgain = false;
+            FS.syncfs(false, (err) => {
+                if (err) console.warn('Tubrix: results not kept:', err);
+                else Module.tubrixKept = (Module.tubrixKept || 0) + 1;
+                if (Module.tubrixSyncAgain) copier();
+                else Module.tubrixSyncing = false;
+            });
+        };
+        copier();
     });
     // clang-format on
 }
