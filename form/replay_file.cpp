@@ -33,12 +33,6 @@ std::string reel(float v) {
     return texte;
 }
 
-std::string hexadecimal(std::uint32_t v) {
-    char texte[9];
-    std::snprintf(texte, sizeof texte, "%08x", static_cast<unsigned>(v));
-    return texte;
-}
-
 std::string vecteur(engine::Vec3 v) {
     return reel(v.x) + " " + reel(v.y) + " " + reel(v.z);
 }
@@ -262,6 +256,12 @@ Rejeu lireTout(std::string_view texte) {
 
 }  // namespace
 
+std::string empreinteEnTexte(std::uint32_t empreinte) {
+    char texte[9];
+    std::snprintf(texte, sizeof texte, "%08x", static_cast<unsigned>(empreinte));
+    return texte;
+}
+
 const char* versionJeu() {
     return TUBRIX_VERSION;
 }
@@ -272,7 +272,7 @@ std::string ecrire(const Rejeu& r) {
     out.reserve(512 + 64 * r.evenements.size());
     out += std::string(kEntete) + " " + std::to_string(kVersionFormat) + "\n";
     out += "jeu " + r.versionJeu + "\n";
-    out += "niveau " + std::to_string(d.niveau) + " " + hexadecimal(d.empreinte) + "\n";
+    out += "niveau " + std::to_string(d.niveau) + " " + empreinteEnTexte(d.empreinte) + "\n";
     out += "chemin " + std::string(nomDe(d.chemin)) + "\n";
     out += "vies " + std::to_string(d.nbVie) + "\n";
     out += std::string("gagne ") + drapeau(d.gagne) + "\n";
@@ -282,7 +282,7 @@ std::string ecrire(const Rejeu& r) {
     out += std::string("retour ") + drapeau(d.retourAuCentre) + "\n";
     out += std::string("issue ") + (r.fin.issue == Issue::Gagne ? "gagne " : "perdu ") +
            std::to_string(r.fin.evenementsMinuterie) + " " + std::to_string(r.fin.nbRebond) + " " +
-           std::to_string(r.fin.nbViePerdue) + " " + hexadecimal(r.fin.trace) + "\n";
+           std::to_string(r.fin.nbViePerdue) + " " + empreinteEnTexte(r.fin.trace) + "\n";
     for (const Evenement& e : r.evenements) {
         out += std::to_string(e.avant);
         std::visit(Ecriture{out}, e.entree);

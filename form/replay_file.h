@@ -102,6 +102,8 @@ const char* versionJeu();
 
 // The file's text.
 std::string ecrire(const Rejeu& rejeu);
+// A fingerprint (a level's, a trace) as the file writes it: eight lowercase hexadecimal digits.
+std::string empreinteEnTexte(std::uint32_t empreinte);
 
 // Reads a file's text whole; never throws. A text that is not a replay of this format, or one
 // this game cannot play as it was played, gives no replay and says why in plain words.

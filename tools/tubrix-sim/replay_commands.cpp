@@ -1,7 +1,6 @@
 // Replays in the driver: the last level recorded saved to a file, a file played again from its
 // level's start, and a file checked by playing it whole.
 
-#include <cstdio>
 #include <ostream>
 
 #include "engine/view/timer_event.h"
@@ -27,9 +26,7 @@ void ecrireFin(JsonWriter& j, const rejeu::Fin& fin) {
     j.key("nbRebond").value(static_cast<int>(fin.nbRebond));
     j.key("nbViePerdue").value(static_cast<int>(fin.nbViePerdue));
     j.key("timerEvents").value(static_cast<std::int64_t>(fin.evenementsMinuterie));
-    char trace[9];
-    std::snprintf(trace, sizeof trace, "%08x", static_cast<unsigned>(fin.trace));
-    j.key("trace").value(trace);
+    j.key("trace").value(rejeu::empreinteEnTexte(fin.trace));
 }
 
 bool memeFin(const rejeu::Fin& a, const rejeu::Fin& b) {
