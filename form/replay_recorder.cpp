@@ -23,10 +23,9 @@ std::uint32_t Enregistreur::depuisDebut(std::uint64_t minuterie) const {
 void Enregistreur::noter(const rejeu::Entree& entree, std::uint64_t minuterie, std::uint32_t etat) {
     if (!enCours_ || deborde_) return;
     const std::uint32_t avant = depuisDebut(minuterie);
-    trace_.entier(avant);
-    trace_.entier(etat);
     // A pointer move only places the paddle: of several between two timer events, the last
-    // one placed it where the next event found it.
+    // one placed it where the next event found it. A replay gives that one alone, in the state
+    // the first found: the trace keeps that state, and nothing of the moves replaced.
     const auto* bouge = std::get_if<rejeu::Pointeur>(&entree);
     if (bouge && bouge->geste == rejeu::Pointeur::Geste::Bouge && !evenements_.empty()) {
         rejeu::Evenement& dernier = evenements_.back();
@@ -42,6 +41,8 @@ void Enregistreur::noter(const rejeu::Entree& entree, std::uint64_t minuterie, s
         return;
     }
     evenements_.push_back({avant, entree});
+    trace_.entier(avant);
+    trace_.entier(etat);
 }
 
 std::optional<rejeu::Rejeu> Enregistreur::terminer(const rejeu::Fin& fin, std::uint64_t minuterie,

@@ -161,6 +161,13 @@ TEST(ReplayRecorder, KeepsTheLastPointerMoveBeforeEachTimerEvent) {
     EXPECT_EQ(r->evenements[3].avant, 1u);
     EXPECT_EQ(r->fin.evenementsMinuterie, 3u);
     EXPECT_FALSE(e.terminer({}, 104, 0, "v")) << "one level, one replay";
+
+    // Played again, the kept moves alone are given, each in the state the first of its run
+    // found: the trace is the same as the recorded one.
+    Enregistreur rejoue;
+    rejoue.commencer({}, 100);
+    for (const rejeu::Evenement& ev : r->evenements) rejoue.noter(ev.entree, 100 + ev.avant, 0);
+    EXPECT_EQ(rejoue.terminer({}, 103, 0, "v")->fin.trace, r->fin.trace);
 }
 
 // The room for a level's inputs is taken once, when the recorder is made: a level that needs
