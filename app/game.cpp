@@ -60,6 +60,7 @@ Jeu::Jeu(Options options)
     canvas_ = &renderer_.canvas();
     fitViewToSurface(surface_, form_->vue);
     form_->FormShow();
+    if (options.rejeu) form_->revoirFichier(*options.rejeu);
 }
 
 Jeu::~Jeu() = default;
@@ -95,7 +96,8 @@ std::unique_ptr<GameLoop> Jeu::boucle(LoopHooks hooks) {
         audio_.ouvrir();
     };
     return std::make_unique<GameLoop>(LoopParts{surface_, form_->vue, canvas_, form_->minuterie(),
-                                                renderer_, clock_, std::move(hooks)});
+                                                renderer_, clock_, std::move(hooks),
+                                                [this] { return form_->allure(); }});
 }
 
 void Jeu::peindre() {

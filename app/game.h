@@ -30,6 +30,8 @@ class Jeu {
         std::optional<std::filesystem::path> reglages = {};
         // The game's window is the player's to size and remember; a page's canvas is not.
         bool fenetre = true;
+        // A replay to watch at once (one that cannot be watched is told in the game's banner).
+        std::optional<std::filesystem::path> rejeu = {};
         // Given the form's options once the game has set its own, with the clock it runs on:
         // a page's test listens to what the game says and plays there.
         std::function<void(OptionsFormulaire&, const engine::Clock&)> ecouter = {};

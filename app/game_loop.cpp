@@ -21,6 +21,7 @@ constexpr int kMostEventsAtOnce = 10;
 
 GameLoop::GameLoop(LoopParts parts) : p_(std::move(parts)) {
     origin_ = p_.clock.now();
+    gameOrigin_ = origin_;
     nextPicture_ = origin_;
 }
 
@@ -73,13 +74,26 @@ void GameLoop::stepDueEvents() {
         if (now - deadline() > kGiveUpLateness) {
             origin_ = now;
             events_ = 0;
+            gameOrigin_ = std::max(now, gameTime());
+            gameEvents_ = 0;
         }
         if (now < deadline()) return;
-        engine::runTimerEvent(p_.timer, p_.view, deadline(),
-                              p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
+        const int pace = p_.pace ? std::max(p_.pace(), 1) : 1;
+        for (int i = 0; i < pace && going(); ++i) runTimerEvent();
         ++events_;
-        if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
     }
+}
+
+double GameLoop::gameTime() const {
+    return gameOrigin_ +
+           static_cast<double>(gameEvents_ * engine::AnimationTimer::kIntervalMs) / 1000.0;
+}
+
+void GameLoop::runTimerEvent() {
+    engine::runTimerEvent(p_.timer, p_.view, gameTime(),
+                          p_.hooks.frameRenderer ? *p_.hooks.frameRenderer : nothing_);
+    ++gameEvents_;
+    if (p_.hooks.onTimerEvent) p_.hooks.onTimerEvent();
 }
 
 // Returns the earliest time of the next picture: one refresh after this one was due, so the

@@ -27,6 +27,8 @@ struct LoopParts {
     engine::Renderer& renderer;  // draws the pictures
     const engine::Clock& clock;
     LoopHooks hooks = {};
+    // How many timer events each interval takes: more to watch a replay faster. Unset: one.
+    std::function<int()> pace = {};
 };
 
 // The game's pace is one timer event every AnimationTimer::kIntervalMs, on absolute deadlines.
@@ -52,6 +54,8 @@ class GameLoop {
   private:
     void takeInput(double wait);
     double deadline() const;
+    double gameTime() const;
+    void runTimerEvent();
     void stepDueEvents();
     double showPicture(double due);
     bool going() const;
@@ -60,7 +64,11 @@ class GameLoop {
     engine::NullRenderer nothing_;  // where a frame's draws go when nothing watches them
     bool open_ = true;
     double origin_ = 0.0;
-    long long events_ = 1;  // the index of the next timer event since the origin
+    long long events_ = 1;  // the index of the next interval since the origin
+    // The time the timer is told: one interval per event, ahead of the clock while the game
+    // runs faster than its pace.
+    double gameOrigin_ = 0.0;
+    long long gameEvents_ = 1;
     double nextPicture_ = 0.0;
 };
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         // With no usable home folder, the settings are the defaults, for this run.
         std::optional<std::filesystem::path> reglages = engine::configFolder(std::getenv);
         if (reglages) *reglages /= "tubrix/tubrix.conf";
-        Jeu jeu({.reglages = std::move(reglages)});
+        Jeu jeu({.reglages = std::move(reglages), .rejeu = ligne.rejeu});
         jeu.executer();
         return 0;
     } catch (const std::exception& error) {

@@ -24,7 +24,9 @@ void TfPrincipale::construireCommandes() {
     vue.game.keyUp = [this](Key touche) { toucheRelachee(touche); };
     vue.game.attentionLost = [this] { attentionPerdue(); };
     vue.game.attentionGained = [this] { attentionRetrouvee(); };
-    vue.game.stick = [this](bool horizontal, float v) { bougerManette(horizontal, v); };
+    vue.game.stick = [this](bool horizontal, float v) {
+        if (!visionnage_) bougerManette(horizontal, v);
+    };
 }
 
 bool TfPrincipale::toucheEnfoncee(Key touche) {
@@ -32,6 +34,7 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
         basculerSon();
         return true;
     }
+    if (visionnage_) return toucheVisionnage(touche);
     if (touche == Key::F1) {
         basculerCommandes();
         return true;
@@ -77,6 +80,7 @@ bool TfPrincipale::toucheEnfoncee(Key touche) {
 }
 
 void TfPrincipale::toucheRelachee(Key touche) {
+    if (visionnage_) return;
     if (const auto d = CommandesRaquette::directionDe(touche)) appuyerDirection(*d, false);
 }
 
@@ -143,6 +147,10 @@ void TfPrincipale::reprendre() {
 // Focus lost or minimised: keys held are let go (their releases will not come), the sound
 // fades out, and play waits for the player.
 void TfPrincipale::attentionPerdue() {
+    if (visionnage_) {  // the replay lets go of what it holds when its run did
+        sonorisation_->attention(false, enPause());
+        return;
+    }
     lacherCommandesTenues();
     sonorisation_->attention(false, enPause());
     mettreEnPause();

@@ -4,6 +4,8 @@
 // Starting a running tick runs one tick inside the caller, stopping it runs a last one: the
 // order of the steps around Start and Stop below is part of the game.
 
+#include <utility>
+
 #include "form/principale.h"
 
 namespace {
@@ -41,7 +43,8 @@ void TfPrincipale::aniPrincipaleProcess() {
             AvancerJeu();
             break;
         case ejPerdu:
-            terminerEnregistrement(rejeu::Issue::Perdu);
+            recordDuRejeu_.reset();
+            terminerEnregistrement(rejeu::Issue::Perdu, false);
             emettre(Son::Perdu);
             AfficherMessage(kPerdu);
             break;
@@ -85,13 +88,16 @@ void TfPrincipale::AfficherMessage(const std::string& texte) {
     MettreAJourAffichage();
     aniPrincipale->stopAtCurrent();
     lMessage->setText(texte);
+    if (visionnage_) finDuVisionnage();
 }
 
 void TfPrincipale::tickGagne() {
     emettre(Son::NiveauGagne);
     terminerRebondEnCours();
-    const bool record = EnregistrerResultat();
-    if (terminerEnregistrement(rejeu::Issue::Gagne) && record) garderRejeuDuRecord();
+    const std::optional<bool> rejoue = std::exchange(recordDuRejeu_, std::nullopt);
+    const bool record = rejoue ? *rejoue : EnregistrerResultat();
+    if (terminerEnregistrement(rejeu::Issue::Gagne, record) && record && !rejoue)
+        garderRejeuDuRecord();
     std::string texte = kGagne;
     if (nbViePerdue == 0) texte += std::string(" ") + kParfait;
     if (record) texte += std::string("\r") + kRecord;

@@ -81,7 +81,12 @@ void TfPrincipale::construireSurcouches() {
     actStatistiques->onExecute = [this](auto&) { actStatistiquesExecute(); };
     actQuitter->onExecute = [this](auto&) { actQuitterExecute(); };
 
-    panneauMessage->onClick = [this](auto&) { panneauMessageClick(); };
+    panneauMessage->onClick = [this](auto&) {
+        if (visionnage_)
+            quitterVisionnage();
+        else
+            panneauMessageClick();
+    };
     btnSuivant->onClick = [this](auto&) { panneauMessageClick(); };
     btnReessayer->onClick = [this](auto&) { btnReessayerClick(); };
     for (engine::ui::Button* bouton : btnNiveau)

@@ -22,6 +22,7 @@ void TfPrincipale::construirePanneaux() {
     panneauPause = std::make_unique<PanneauPause>(surcouches.root());
     panneauOptions = std::make_unique<PanneauOptions>(surcouches.root());
     carteCommandes = std::make_unique<CarteCommandes>(surcouches.root());
+    construireVisionnage();
     construireBoutonOptions();
     lierPanneauPause();
     lierPanneauOptions();
@@ -43,6 +44,14 @@ void TfPrincipale::construireBoutonOptions() {
     btnOptions->setMargins(kCoinOptions);
     btnOptions->setWidth(kLargeurBoutonOptions);
     btnOptions->onClick = [this](Control&) { ouvrirOptions(btnOptions); };
+    btnRecords = &bas.add<engine::ui::Button>("btnRecords", "Records");
+    btnRecords->setAlign(engine::ui::Align::Right);
+    btnRecords->setMargins(kCoinOptions);
+    btnRecords->setWidth(kLargeurBoutonOptions);
+    btnRecords->onClick = [this](Control&) { btnRecordsClick(); };
+    // Read from left to right, as they stand.
+    btnRecords->tabOrder = 0;
+    btnOptions->tabOrder = 1;
 }
 
 void TfPrincipale::lierPanneauPause() {
@@ -142,6 +151,7 @@ void TfPrincipale::basculerCommandes() {
 // Back to the menu from the pause: no message, no record, the dissolve cut short.
 void TfPrincipale::abandonner() {
     enregistreur_.abandonner();
+    recordDuRejeu_.reset();
     reprendre();
     if (aniClavier_->running()) lacherClavier();
     terminerRebondEnCours();
@@ -161,6 +171,10 @@ bool TfPrincipale::toucheDansPanneau(engine::ui::Key touche) {
     }
     if (panneauOptions->visible()) {
         if (touche == engine::ui::Key::Escape) fermerOptions();
+        return true;
+    }
+    if (panneauRecords->visible()) {
+        if (touche == engine::ui::Key::Escape) fermerRecords();
         return true;
     }
     return false;
@@ -193,6 +207,7 @@ void TfPrincipale::construireBoutonPause() {
 }
 
 void TfPrincipale::raquetteBougee() {
+    if (visionnage_) return;  // the replay moved it, not the player
     if (reglages_.valeurs().commandesVues) return;
     reglages_.changer([](reglages::Reglages& r) { r.commandesVues = true; });
     suivreIndice();
@@ -200,14 +215,14 @@ void TfPrincipale::raquetteBougee() {
 
 // During play, until the player has once moved the paddle.
 void TfPrincipale::suivreIndice() {
-    const bool voulu = jeu == ejJeu && !reglages_.valeurs().commandesVues;
+    const bool voulu = jeu == ejJeu && !reglages_.valeurs().commandesVues && !visionnage_;
     if (voulu != indiceCommandes->visible()) indiceCommandes->montrer(voulu);
 }
 
 // In play and not paused, on a touch screen.
 void TfPrincipale::suivreBoutonPause() {
     const bool tactile = options_.ecranTactile && options_.ecranTactile();
-    btnPauseTactile->setVisible(tactile && jeu == ejJeu && !enPause());
+    btnPauseTactile->setVisible(tactile && jeu == ejJeu && !enPause() && !visionnage_);
 }
 
 void TfPrincipale::vueRedimensionnee() {
@@ -217,6 +232,8 @@ void TfPrincipale::vueRedimensionnee() {
     panneauPause->couvrir(ecran.width(), ecran.height());
     panneauOptions->couvrir(ecran.width(), ecran.height());
     carteCommandes->couvrir(ecran.width(), ecran.height());
+    panneauRecords->couvrir(ecran.width(), ecran.height());
+    barreRejeu->placer(ecran.width());
     if (panneauOptions->visible())
         panneauOptions->afficher(reglages_.valeurs(), fenetrePleinEcran());
 }

@@ -24,6 +24,8 @@ TfPrincipale::TfPrincipale(ImagesFormulaire images_, OptionsFormulaire options)
                  avertissements_),
       reglages_({options_.reglages, options_.fichiersEcrits, options_.heureFichiers},
                 avertissements_) {
+    // A replay being played gives its inputs due before each timer event, whoever drives it.
+    timer_.beforeEvent = [this] { avancerRejeu(); };
     construireScene();
     construireSurcouches();
     construirePanneaux();

@@ -36,6 +36,8 @@
 #include "form/pause_panel.h"
 #include "form/player_results.h"
 #include "form/player_settings.h"
+#include "form/records_panel.h"
+#include "form/replay_bar.h"
 #include "form/replay_file.h"
 #include "form/replay_recorder.h"
 #include "form/sound_controls.h"
@@ -102,6 +104,10 @@ struct OptionsFormulaire {
         return o;
     }
 };
+
+// Why this game cannot play `r` as it was played (another version of the game, a level it does
+// not have or whose definition changed since); empty when it can.
+std::string refusDuRejeu(const rejeu::Rejeu& r);
 
 // What a node's tag says it is, for the contact tests: the paddle, or the kind of a bonus still
 // to be taken (a taken bonus is left with none).
@@ -225,7 +231,12 @@ class TfPrincipale {
     // Over the menu or the pause menu, and over everything by F1.
     std::unique_ptr<PanneauOptions> panneauOptions;
     std::unique_ptr<CarteCommandes> carteCommandes;
+    // Over the menu: each level's record, and its record run to watch.
+    std::unique_ptr<PanneauRecords> panneauRecords;
+    // At the top of the view while a replay is watched.
+    std::unique_ptr<BarreRejeu> barreRejeu;
     engine::ui::Button* btnOptions = nullptr;       // the menu screen's bottom-right corner
+    engine::ui::Button* btnRecords = nullptr;       // beside it
     engine::ui::Button* btnPauseTactile = nullptr;  // in play, on a touch screen: top centre
     // In a corner for a moment after the player mutes or unmutes the game.
     std::unique_ptr<MarqueSon> marqueSon;
@@ -283,11 +294,18 @@ class TfPrincipale {
     // True while a replay is being played and has inputs left to give.
     bool rejeuEnCours() const { return rejeuJoue_.has_value(); }
     // Starts playing `r` again from its level's start, as it began; its inputs are then given
-    // by avancerRejeu before each timer event. Returns why it cannot be played (another
-    // version of the game, a level changed since), or nothing when it starts.
+    // before each timer event. Returns why it cannot be played (another version of the game, a
+    // level changed since), or nothing when it starts.
     std::string rejouer(const rejeu::Rejeu& r);
-    // Gives the replay's inputs due before the next timer event; false once none is left.
-    bool avancerRejeu();
+    // --- Watching a replay (form/replay_viewing.cpp): played as `rejouer` plays it, in the
+    // tunnel with its sounds, the player's hands off the paddle and nothing stored; its end
+    // shows the message its run showed, then the records.
+    // Watches the replay in `fichier`; one that cannot be read or played is told in the
+    // banner, and the game stays where it was. Tells whether it started.
+    bool revoirFichier(const std::filesystem::path& fichier);
+    bool enVisionnage() const { return visionnage_.has_value(); }
+    // How many timer events each period of the game's pace takes: more to watch faster.
+    int allure() const { return visionnage_ ? visionnage_->vitesse : 1; }
 
     // The game ends with the window as the player leaves it: its size in window units while
     // not filling the screen, and whether it does, kept for the next start when the player
@@ -304,6 +322,7 @@ class TfPrincipale {
     void btnNiveau1Click(engine::ui::Control& sender);
     void btnRetourClick();
     void btnOKClick();
+    void btnRecordsClick();
 
   private:
     // Tests reach the private operations through this one accessor (tests/form/acces_test.h).
@@ -390,13 +409,39 @@ class TfPrincipale {
     void noter(const rejeu::Entree& entree);
     std::uint32_t empreinteEtat() const;
     // True when the level was recorded whole: its replay is dernierRejeu_.
-    bool terminerEnregistrement(rejeu::Issue issue);
+    bool terminerEnregistrement(rejeu::Issue issue, bool record);
+    // Gives the replay's inputs due before the next timer event; false once none is left.
+    bool avancerRejeu();
     void garderRejeuDuRecord();
     void nettoyerRejeux();
     void appliquer(const rejeu::Entree& entree);
     void lacherCommandesTenues();
     void appliquerRetourAuCentre(bool on);
     bool retourAuCentre_ = true;
+    // Set while the level played is a replay's, to what its run's message said of a record: a
+    // replay stores nothing (no result, no replay) and says what its run said.
+    std::optional<bool> recordDuRejeu_;
+    // The replay watched: how fast it goes, whether the player stopped it; once its message
+    // shows, the ticks left before the records show again.
+    struct Visionnage {
+        int vitesse = 1;
+        bool arrete = false;
+        int avantRetour = -1;
+    };
+    std::optional<Visionnage> visionnage_;
+    engine::TickAnimation* aniVisionnage_ = nullptr;
+    engine::ui::Control* retourRecords_ = nullptr;
+    void construireVisionnage();
+    std::string revoir(const rejeu::Rejeu& r);
+    bool toucheVisionnage(engine::ui::Key touche);
+    void arreterVisionnage(bool arrete);
+    void changerVitesse(int vitesse);
+    void finDuVisionnage();
+    void attendreRetour();
+    void quitterVisionnage();
+    std::vector<PanneauRecords::Ligne> lignesRecords();
+    void ouvrirRecords(engine::ui::Control* appelant);
+    void fermerRecords();
     // The paddle by the keys and the pad: what they hold, and the per-tick step while any is.
     CommandesRaquette commandes_;
     engine::TickAnimation* aniClavier_ = nullptr;

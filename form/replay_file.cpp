@@ -218,8 +218,9 @@ Rejeu lireTout(std::string_view texte) {
     const auto entete = l.suivante();
     if (entete.size() != 2 || entete[0] != kEntete) throw Erreur("ce n'est pas un rejeu de Tubrix");
     const int format = entier<int>(l, entete[1], 1, 1'000'000);
-    if (format > kVersionFormat)
-        throw Erreur("ce rejeu vient d'une version plus récente de Tubrix (format " +
+    if (format != kVersionFormat)
+        throw Erreur(std::string("ce rejeu vient d'une version plus ") +
+                     (format > kVersionFormat ? "récente" : "ancienne") + " de Tubrix (format " +
                      std::to_string(format) + ")");
     r.versionJeu = std::string(champ(l, "jeu", 1)[1]);
     const auto niveau = champ(l, "niveau", 2);
@@ -239,6 +240,8 @@ Rejeu lireTout(std::string_view texte) {
     r.fin.nbRebond = entier<std::int32_t>(l, issue[3], 0, 0x7FFFFFFF);
     r.fin.nbViePerdue = entier<std::int32_t>(l, issue[4], 0, 0x7FFFFFFF);
     r.fin.trace = hexadecimal(l, issue[5]);
+    r.fin.record = drapeauLu(l, champ(l, "record", 1)[1]);
+    if (r.fin.record && r.fin.issue != Issue::Gagne) throw l.erreur("un record est gagné");
     for (;;) {
         const auto m = l.suivante();
         if (m.size() == 1 && m[0] == "fin") break;
@@ -283,6 +286,7 @@ std::string ecrire(const Rejeu& r) {
     out += std::string("issue ") + (r.fin.issue == Issue::Gagne ? "gagne " : "perdu ") +
            std::to_string(r.fin.evenementsMinuterie) + " " + std::to_string(r.fin.nbRebond) + " " +
            std::to_string(r.fin.nbViePerdue) + " " + empreinteEnTexte(r.fin.trace) + "\n";
+    out += std::string("record ") + drapeau(r.fin.record) + "\n";
     for (const Evenement& e : r.evenements) {
         out += std::to_string(e.avant);
         std::visit(Ecriture{out}, e.entree);

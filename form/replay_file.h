@@ -17,7 +17,7 @@
 
 namespace rejeu {
 
-inline constexpr int kVersionFormat = 1;
+inline constexpr int kVersionFormat = 2;
 // Far more than a level takes (a pointer dragged every tick of the longest level is under
 // 10,000 events), and little enough to read at once.
 inline constexpr std::size_t kTailleMax = 4u << 20;
@@ -87,6 +87,8 @@ struct Fin {
     // The game's state (ball, paddle, player group, counts) at each input and at the end,
     // folded into one fingerprint: a replay that plays the same game gives the same trace.
     std::uint32_t trace = 0;
+    // Whether the won level's message said "Record !": watched again, it says the same.
+    bool record = false;
 };
 
 struct Rejeu {

@@ -54,8 +54,8 @@ void TfPrincipale::noter(const rejeu::Entree& entree) {
     if (enregistreur_.enCours()) enregistreur_.noter(entree, timer_.events(), empreinteEtat());
 }
 
-bool TfPrincipale::terminerEnregistrement(rejeu::Issue issue) {
-    const rejeu::Fin fin{issue, 0, nbRebond, nbViePerdue};
+bool TfPrincipale::terminerEnregistrement(rejeu::Issue issue, bool record) {
+    const rejeu::Fin fin{issue, 0, nbRebond, nbViePerdue, 0, record};
     auto r = enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu());
     if (!r) return false;
     dernierRejeu_ = std::move(*r);
@@ -135,7 +135,7 @@ void TfPrincipale::appliquer(const rejeu::Entree& entree) {
     std::visit(Appliquer{*this}, entree);
 }
 
-std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
+std::string refusDuRejeu(const rejeu::Rejeu& r) {
     if (r.versionJeu != rejeu::versionJeu())
         return "ce rejeu a été enregistré par Tubrix " + r.versionJeu +
                ", pas par cette version (" + rejeu::versionJeu() + ")";
@@ -146,6 +146,12 @@ std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
     if (empreinteNiveau(niveau) != d.empreinte)
         return "le niveau " + std::to_string(d.niveau) +
                " a changé depuis l'enregistrement de ce rejeu";
+    return {};
+}
+
+std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
+    if (std::string refus = refusDuRejeu(r); !refus.empty()) return refus;
+    const rejeu::Depart& d = r.depart;
 
     // The state the path began from; everything else the path sets itself.
     enregistreur_.abandonner();
@@ -160,6 +166,7 @@ std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
     nbViePerdue = 0;
     remettreRebonds();
     rejeuJoue_ = RejeuJoue{r, 0, timer_.events()};
+    recordDuRejeu_ = r.fin.record;
     switch (d.chemin) {
         case rejeu::Chemin::Partie:
             LancerPartie(d.niveau);

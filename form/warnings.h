@@ -28,6 +28,7 @@ enum class Avertissement : std::uint8_t {
     ReglagesNonEnregistres,
     ReglagesGardes,
     RejeuNonEnregistre,
+    RejeuIllisible,
 };
 
 class Avertissements {

@@ -31,6 +31,8 @@ void ecrireVisibles(JsonWriter& j, TfPrincipale& f) {
         {"commandes", f.carteCommandes->visible()},
         {"indiceCommandes", f.indiceCommandes->visible()},
         {"btnPauseTactile", f.btnPauseTactile->visible()},
+        {"records", f.panneauRecords->visible()},
+        {"replayBar", f.barreRejeu->visible()},
     };
     j.key("visible").beginArray();
     for (const auto& [nom, montre] : objets)
@@ -105,6 +107,8 @@ void ecrireChamps(JsonWriter& j, TfPrincipale& f) {
 void ecrireRejeu(JsonWriter& j, const TfPrincipale& f) {
     j.key("replay").beginObject();
     j.key("playing").value(f.rejeuEnCours());
+    j.key("watching").value(f.enVisionnage());
+    j.key("speed").value(f.allure());
     j.key("recorded").value(static_cast<std::int64_t>(f.niveauxEnregistres()));
     j.key("last");
     if (const auto& r = f.dernierRejeu()) {

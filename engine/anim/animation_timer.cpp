@@ -14,6 +14,7 @@ bool AnimationTimer::step(double now) {
     if (elapsed <= 0.0) return false;
     if (std::exchange(resuming_, false)) elapsed = kIntervalMs / 1000.0;
     last_ = now;
+    if (beforeEvent) beforeEvent();
     ++events_;
     // Callbacks may start, stop or destroy animations while we walk; the snapshot holds the
     // ones that ran when the event began, and withdraw() blanks those that go away.

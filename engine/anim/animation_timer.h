@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,11 @@ class AnimationTimer {
     // one interval, whatever time passed meanwhile.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+
+    // Called at the start of every event that moves time, before any animation advances, by
+    // whoever drives the timer: what must happen between two events (a replay gives its inputs
+    // there) happens the same in every driver.
+    std::function<void()> beforeEvent;
 
     bool anyRunning() const { return !running_.empty(); }
     // How many events have moved time so far: frames follow events one to one, so this numbers

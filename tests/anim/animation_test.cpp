@@ -279,6 +279,25 @@ TEST_F(AnimationRules, APausedTimerStepsNothingAndResumesWithOneInterval) {
     EXPECT_FLOAT_EQ(host.value, 0.5f) << "then time counts as it comes again";
 }
 
+// What runs between two events (a replay's inputs) runs only when time moves, sees the events
+// counted so far, and what it starts advances in that event as if started before it.
+TEST_F(AnimationRules, BeforeEventRunsAheadOfEachEventThatMovesTime) {
+    auto& a = make(1.0);
+    std::vector<std::uint64_t> seen;
+    timer.beforeEvent = [&] {
+        seen.push_back(timer.events());
+        if (!a.running()) a.start();
+    };
+    event();
+    EXPECT_FLOAT_EQ(host.value, 0.1f) << "started ahead of the event, it advanced in it";
+    EXPECT_FALSE(timer.step(clock.now()));
+    timer.setPaused(true);
+    event();
+    timer.setPaused(false);
+    event();
+    EXPECT_EQ(seen, (std::vector<std::uint64_t>{0, 1}));
+}
+
 TEST_F(AnimationRules, ATickAnimationTicksOnEachEventButNotWhenItStarts) {
     auto& t = host.addAnimation<TickAnimation>(timer);
     int ticks = 0;

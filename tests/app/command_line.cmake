@@ -1,7 +1,9 @@
 # The game's two questions answer on standard output; anything else exits 2 and names, on
 # standard error, the first word it did not understand, before the usage.
 foreach(case "--fullscreen|unknown argument \"--fullscreen\"" "--version;--level=3|unknown argument \"--level=3\""
-             "--help;--version|one question at a time")
+             "--help;--version|one question at a time" "--replay|--replay needs the replay's file"
+             "--replay;a.replay;b.replay|unknown argument \"b.replay\""
+             "--version;--replay;a.replay|one question at a time")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts -1 expected)
     list(REMOVE_AT parts -1)

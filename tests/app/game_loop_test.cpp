@@ -202,6 +202,39 @@ TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
     EXPECT_GT(surface.presents.size(), static_cast<std::size_t>(turns / 2));
 }
 
+// Watching a replay four times faster: four timer events for every interval, each told the
+// game's own time, so the game is still tubrix-sim's, in a quarter of the clock's time.
+TEST(GameLoop, FourEventsAnIntervalPlayTheSameGameFourTimesFaster) {
+    engine::ManualClock clock;
+    FormePourLaBoucle f(clock);
+    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
+    ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
+
+    lancerNiveau(*f, 7);
+    ScriptedSurface surface(clock);
+    SlowRenderer slow(clock, 1);
+    PiloteAutomatique pilote;
+    long ticks = 0;
+    GameLoop loop({surface,
+                   f->vue,
+                   nullptr,
+                   f->minuterie(),
+                   slow,
+                   clock,
+                   {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
+                    .onTimerEvent =
+                        [&] {
+                            ++ticks;
+                            pilote.piloter(*f);
+                        }},
+                   [] { return 4; }});
+    loop.run();
+
+    EXPECT_EQ(ticks, simTicks);
+    EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), f.journal) + "\n"), sansSons(simState));
+    EXPECT_NEAR(clock.now(), tempsDuTick(ticks) / 4, 0.011);
+}
+
 struct PacingCase {
     const char* what;
     int pictureMs;       // what one picture costs

@@ -159,14 +159,15 @@ TEST_F(Clavier, TheGamePausesOnlyInPlayWhenTheWindowLosesThePlayer) {
 TEST_F(Clavier, TheArrowsWalkTheOpenPanelsButtonsInReadingOrder) {
     ouvrirMenu();
     std::vector<std::string> vus;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         appuyer(Key::Down);
         vus.push_back(focalise());
     }
     EXPECT_EQ(vus, (std::vector<std::string>{"Button1", "Button5", "Button3", "Button2",
-                                             "btnOptions", "Button1"}));
+                                             "btnRecords", "btnOptions", "Button1"}));
     appuyer(Key::Up);
     EXPECT_EQ(focalise(), "btnOptions");
+    appuyer(Key::Up);
     appuyer(Key::Up);
     EXPECT_EQ(focalise(), "Button2");
 

@@ -36,9 +36,9 @@ std::vector<std::string> tabThrough(EcransDuJeu& tree, int presses, bool backwar
     return visited;
 }
 
-// The menu panel's four, then the options button in the screen's corner.
-const std::vector<std::string> kMenuOrder = {"Button1", "Button5", "Button2", "Button3",
-                                             "btnOptions"};
+// The menu panel's four, then the records and options buttons in the screen's corner.
+const std::vector<std::string> kMenuOrder = {"Button1", "Button5",    "Button2",
+                                             "Button3", "btnRecords", "btnOptions"};
 
 TEST(TabOrder, MenuButtonsGoByTheirTabOrderNotTheirPlace) {
     EcransDuJeu tree;
@@ -49,9 +49,11 @@ TEST(TabOrder, MenuButtonsGoByTheirTabOrderNotTheirPlace) {
 TEST(TabOrder, TabWrapsRoundAndShiftTabGoesBack) {
     EcransDuJeu tree;
     tree.showMenu();
-    EXPECT_EQ(tabThrough(tree, 6), (std::vector<std::string>{"Button1", "Button5", "Button2",
-                                                             "Button3", "btnOptions", "Button1"}));
-    EXPECT_EQ(tabThrough(tree, 2, true), (std::vector<std::string>{"btnOptions", "Button3"}));
+    EXPECT_EQ(tabThrough(tree, 7),
+              (std::vector<std::string>{"Button1", "Button5", "Button2", "Button3", "btnRecords",
+                                        "btnOptions", "Button1"}));
+    EXPECT_EQ(tabThrough(tree, 3, true),
+              (std::vector<std::string>{"btnOptions", "btnRecords", "Button3"}));
 }
 
 TEST(TabOrder, LevelRowsStartWithTheirFifthButtonAndGoRowByRow) {
@@ -69,7 +71,7 @@ TEST(TabOrder, SkipsDisabledAndHiddenControls) {
     EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
-    tree["btnOptions"].setVisible(false);
+    tree["layBasMenu"].setVisible(false);
     for (int level = 3; level <= 10; ++level)
         tree["btnNiveau" + std::to_string(level)].setEnabled(false);
     EXPECT_EQ(chainNames(tree),
@@ -94,7 +96,7 @@ TEST(Focus, EnterAndSpaceClickTheFocusedButton) {
     EcransDuJeu tree;
     tree.openLevelSelection();
     tree["recMenu"].setVisible(false);
-    tree["btnOptions"].setVisible(false);
+    tree["layBasMenu"].setVisible(false);
     tree.ui.keyDown(Key::Tab);  // btnNiveau5
     EXPECT_TRUE(tree.ui.keyDown(Key::Enter));
     EXPECT_EQ(tree.clicks, std::vector<std::string>{"btnNiveau5"});

@@ -65,6 +65,11 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(manette.valeur, -0.333333343f);
     EXPECT_EQ(lu.rejeu.fin.trace, 0x0000ABCDu);
     EXPECT_EQ(lu.rejeu.fin.issue, rejeu::Issue::Perdu);
+
+    Rejeu record = r;
+    record.fin.issue = rejeu::Issue::Gagne;
+    record.fin.record = true;
+    EXPECT_TRUE(rejeu::lire(rejeu::ecrire(record)).rejeu.fin.record);
 }
 
 struct CasRefuse {
@@ -101,7 +106,8 @@ const std::string kValide = rejeu::ecrire(unDeChaque());
 INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"Vide", "", "avant sa dernière ligne"},
     CasRefuse{"PasUnRejeu", "P\x89NG\r\n\x1a\n", "pas un rejeu"},
-    CasRefuse{"FormatFutur", "tubrix-replay 2\n", "version plus récente"},
+    CasRefuse{"FormatFutur", "tubrix-replay 3\n", "version plus récente"},
+    CasRefuse{"FormatAncien", "tubrix-replay 1\n", "version plus ancienne"},
     CasRefuse{"Tronque", kValide.substr(0, kValide.size() / 2), "ligne"},
     CasRefuse{"SansFin", kValide.substr(0, kValide.rfind("fin\n")), "avant sa dernière ligne"},
     CasRefuse{"ApresLaFin", kValide + "0 attention\n", "suit la dernière ligne"},
@@ -112,12 +118,13 @@ INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"EmpreinteCourte", avecLigne(3, "niveau 7 c0ffee"), "8 chiffres"},
     CasRefuse{"PasUnNombre", avecLigne(7, "raquette 0 nan 0"), "pas un nombre fini"},
     CasRefuse{"Infini", avecLigne(7, "raquette 0 1e39 0"), "ligne 7"},
-    CasRefuse{"HorsDeLOrdre", avecLigne(13, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
-    CasRefuse{"ApresLaFinDuNiveau", avecLigne(19, "41 retour 0"), "ligne 19"},
-    CasRefuse{"ManetteTropPenchee", avecLigne(16, "9 manette v 1.5"), "de -1 à 1"},
-    CasRefuse{"DirectionInconnue", avecLigne(15, "5 direction 4 1"), "ligne 15"},
-    CasRefuse{"CommandeInconnue", avecLigne(17, "12 souris 1"), "pas une commande connue"},
-    CasRefuse{"ValeurEnTrop", avecLigne(17, "12 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"HorsDeLOrdre", avecLigne(14, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
+    CasRefuse{"ApresLaFinDuNiveau", avecLigne(20, "41 retour 0"), "ligne 20"},
+    CasRefuse{"ManetteTropPenchee", avecLigne(17, "9 manette v 1.5"), "de -1 à 1"},
+    CasRefuse{"DirectionInconnue", avecLigne(16, "5 direction 4 1"), "ligne 16"},
+    CasRefuse{"CommandeInconnue", avecLigne(18, "12 souris 1"), "pas une commande connue"},
+    CasRefuse{"ValeurEnTrop", avecLigne(18, "12 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"RecordPerdu", avecLigne(12, "record 1"), "un record est gagné"},
     CasRefuse{"TropGrand", std::string(rejeu::kTailleMax + 1, 'a'), "trop grand"}),
     [](const auto& instance) { return std::string(instance.param.nom); });
 // clang-format on

@@ -75,7 +75,6 @@ int Simulateur::verifier(const std::filesystem::path& fichier, std::ostream& out
     const std::uint64_t limite =
         static_cast<std::uint64_t>(lu.rejeu.fin.evenementsMinuterie) + kMargeVerification;
     for (std::uint64_t i = 0; i <= limite && form_->niveauxEnregistres() == avant; ++i) {
-        form_->avancerRejeu();
         engine::runNextTimerEvent(clock_, form_->minuterie(), form_->vue);
     }
     const bool fini = form_->niveauxEnregistres() != avant;

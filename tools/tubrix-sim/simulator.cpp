@@ -57,7 +57,6 @@ Simulateur::~Simulateur() {
 
 void Simulateur::tick(int events) {
     for (int i = 0; i < events; ++i) {
-        form_->avancerRejeu();  // a replay being played gives its inputs due by now
         engine::runNextTimerEvent(clock_, form_->minuterie(), form_->vue);
         if (autoplay_ == Autoplay::Souris) pilote_.piloter(*form_);
         if (autoplay_ == Autoplay::Clavier) piloteClavier_.piloter(*form_);

@@ -1,0 +1,161 @@
+// A record run watched again from the records: it plays in the tunnel as it was played, whatever
+// the player does meanwhile, ends with the message it showed, and stores nothing. A replay that
+// cannot be watched is greyed and told, never played wrong.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "tools/tubrix-sim/simulator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lire(const fs::path& fichier) {
+    std::ifstream in(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A game on a documents folder and a settings file of its own, driven by tubrix-sim's commands.
+class Visionnage : public ::testing::Test {
+  protected:
+    Visionnage()
+        : sim_(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+               {.documents = dossier_.chemin(), .reglages = dossier_.chemin() / "tubrix.conf"}) {
+        executer("wait 0.5\nclick affichage3D\nwait 1\n");
+    }
+
+    // Runs `script`; every line must succeed. Returns the last state asked for.
+    std::string executer(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        EXPECT_EQ(sim_.executerScript(in, out), 0) << script << "\n" << out.str();
+        const std::string texte = out.str();
+        const std::size_t etat = texte.rfind("{\"state\"");
+        return etat == std::string::npos ? std::string() : texte.substr(etat);
+    }
+    // Level 1 won by the bot, a first win: its record run is kept. Back to the menu.
+    void gagnerLePremierNiveau() {
+        executer(
+            "click Button1\nautoplay on\nwait 40\nautoplay off\nclick panneauMessage\n"
+            "key Escape down\nclick btnAbandonner\nwait 1\n");
+        ASSERT_TRUE(fs::exists(rejeuDuRecord(1)));
+    }
+    fs::path rejeuDuRecord(int niveau) const {
+        return dossier_.chemin() / "tubrix-replays" /
+               ("niveau-" + std::to_string(niveau) + ".replay");
+    }
+    // Every file the game keeps in its folder, by name and bytes.
+    std::string fichiers() const {
+        std::string tout;
+        for (const auto& f : fs::recursive_directory_iterator(dossier_.chemin()))
+            if (f.is_regular_file()) tout += f.path().string() + "\n" + lire(f.path()) + "\n";
+        return tout;
+    }
+
+    const tubrix_test::DossierTemporaire dossier_;
+    Simulateur sim_;
+};
+
+bool contient(const std::string& texte, const std::string& morceau) {
+    return texte.find(morceau) != std::string::npos;
+}
+
+// The player drags, clicks and presses the paddle's keys all through the replay: the replay
+// holds the paddle, and the run it plays is the one recorded, to its message and its count.
+TEST_F(Visionnage, ARecordRunPlaysAsRecordedWhateverThePlayerDoesAndStoresNothing) {
+    gagnerLePremierNiveau();
+    // The player's own feel for the keys differs from the run's.
+    executer("click btnOptions\nclick chkAcceleration\nclick btnRetourOptions\n");
+    const std::string avant = fichiers();
+
+    std::string etat = executer("click btnRecords\nclick btnRevoir1\nwait 2\nstate\n");
+    ASSERT_TRUE(contient(etat, "\"watching\":true")) << etat;
+    EXPECT_TRUE(contient(etat, "\"replayBar\"")) << etat;
+    // A bot's drags go for the paddle where it stands, as a player's would.
+    executer(
+        "autoplay on\nwait 5\nautoplay off\nkey Down down\nwait 3\nkey Down up\n"
+        "pad axis leftx 1\nwait 2\npad axis leftx 0\nfocus lost\nwait 1\nfocus gained\n"
+        "wait 30\n");
+    etat = executer("state\n");
+    EXPECT_TRUE(contient(etat, "\"lMessage\":\"Gagné :) Parfait !\\rRecord !\"")) << etat;
+    // Played again, the run recorded itself as it was: the same count, end and inputs.
+    EXPECT_TRUE(contient(etat,
+                         "\"last\":{\"level\":1,\"outcome\":\"gagne\",\"nbRebond\":7,"
+                         "\"nbViePerdue\":0,\"timerEvents\":2549,\"inputs\":2548}"))
+        << etat;
+    const std::string rejoue = lire(rejeuDuRecord(1));
+    EXPECT_TRUE(contient(rejoue, "\nissue gagne 2549 7 0 ")) << rejoue.substr(0, 300);
+
+    etat = executer("wait 3\nstate\n");
+    EXPECT_TRUE(contient(etat, "\"jeu\":\"ejMenu\"")) << etat;
+    EXPECT_TRUE(contient(etat, "\"records\"")) << "back to the records";
+    EXPECT_TRUE(contient(etat, "\"watching\":false")) << etat;
+    EXPECT_TRUE(contient(etat, "\"acceleration\":false")) << etat;
+    EXPECT_EQ(fichiers(), avant) << "no result, replay or setting stored";
+}
+
+// Space stops it and time stands still; the arrows change its speed within x1, x2 and x4;
+// Escape leaves it for the records at once.
+TEST_F(Visionnage, ThePlayerStopsSpeedsUpAndLeavesAReplay) {
+    gagnerLePremierNiveau();
+    executer("click btnRecords\nclick btnRevoir1\nwait 1\n");
+    auto evenements = [this] {
+        const std::string etat = executer("state\n");
+        const std::size_t i = etat.find("\"events\":");
+        return std::stol(etat.substr(i + 9));
+    };
+    executer("key Space down\nkey Space up\n");
+    const long arrete = evenements();
+    executer("wait 2\n");
+    EXPECT_EQ(evenements(), arrete) << "stopped, the replay stands still";
+    executer("click btnPauseRejeu\nwait 1\n");
+    EXPECT_GT(evenements(), arrete);
+
+    struct Cas {
+        const char* touche;
+        int vitesse;
+    };
+    for (const Cas c : {Cas{"Right", 2}, Cas{"Right", 4}, Cas{"Right", 4}, Cas{"Left", 2}}) {
+        const std::string etat =
+            executer(std::string("key ") + c.touche + " down\nkey " + c.touche + " up\nstate\n");
+        EXPECT_TRUE(contient(etat, "\"speed\":" + std::to_string(c.vitesse)))
+            << c.touche << ": " << etat;
+    }
+    const std::string etat = executer("key Escape down\nkey Escape up\nstate\n");
+    EXPECT_TRUE(contient(etat, "\"jeu\":\"ejMenu\"")) << etat;
+    EXPECT_TRUE(contient(etat, "\"records\"")) << etat;
+    EXPECT_TRUE(contient(etat, "\"speed\":1")) << etat;
+    EXPECT_FALSE(contient(etat, "\"paused\":true")) << etat;
+}
+
+// What sits at a record's replay may be anything: the records grey its button and say why,
+// and the game never waits on it; from the command line, the banner says why.
+TEST_F(Visionnage, AReplayThatCannotBeWatchedIsGreyedAndTold) {
+    gagnerLePremierNiveau();
+    std::string autreVersion = lire(rejeuDuRecord(1));
+    autreVersion.replace(autreVersion.find("jeu "), 9, "jeu 0.0.1");
+    fs::create_directories(rejeuDuRecord(2).parent_path());
+    std::ofstream(rejeuDuRecord(2)) << autreVersion;
+    std::ofstream(rejeuDuRecord(3)) << "tubrix-replay 2\njeu";
+    ASSERT_EQ(::mkfifo(rejeuDuRecord(4).c_str(), 0600), 0);
+    fs::create_symlink(dossier_.chemin() / "nulle-part", rejeuDuRecord(5));
+
+    const std::string etat = executer("click btnRecords\nstate\n");
+    auto& f = sim_.formulaire();
+    EXPECT_TRUE(f.panneauRecords->btnRevoir[0]->enabled());
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_FALSE(f.panneauRecords->btnRevoir[i]->enabled()) << "level " << i + 1;
+    EXPECT_TRUE(contient(etat, "ne peut pas être revu")) << etat;
+    EXPECT_TRUE(contient(etat, "pas par cette version")) << etat;
+
+    EXPECT_FALSE(f.revoirFichier(rejeuDuRecord(4)));
+    EXPECT_FALSE(f.enVisionnage());
+    EXPECT_TRUE(f.revoirFichier(rejeuDuRecord(1)));
+}
+
+}  // namespace
