@@ -24,11 +24,8 @@ std::string nomVitesse(int vitesse) {
 }  // namespace
 
 BarreRejeu::BarreRejeu(Control& racine) {
-    // A layout over the client area that takes no pointer itself, as the warning banner's.
-    zone_ = &racine.add<Layout>("layRejeu");
-    zone_->setAlign(Align::Client);
-    zone_->setVisible(false);
-    barre_ = &zone_->add<Rectangle>("barreRejeu");
+    barre_ = &racine.add<Rectangle>("barreRejeu");
+    barre_->setVisible(false);
     barre_->setSize(kLargeur, kHauteur);
     habillerPanneau(*barre_, kPanneauBandeau);
     float x = kCote;
@@ -54,7 +51,7 @@ BarreRejeu::BarreRejeu(Control& racine) {
 void BarreRejeu::montrer(std::int32_t niveau) {
     niveau_ = niveau;
     afficher(kVitesses[0], false);
-    zone_->setVisible(true);
+    barre_->setVisible(true);
 }
 
 void BarreRejeu::afficher(int vitesse, bool arrete) {

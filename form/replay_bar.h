@@ -7,7 +7,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/shapes.h"
 
 class BarreRejeu {
@@ -19,8 +18,8 @@ class BarreRejeu {
     explicit BarreRejeu(engine::ui::Control& racine);
 
     void montrer(std::int32_t niveau);
-    void cacher() { zone_->setVisible(false); }
-    bool visible() const { return zone_->visible(); }
+    void cacher() { barre_->setVisible(false); }
+    bool visible() const { return barre_->visible(); }
     // The caption and the pause button as the replay goes: at `vitesse`, or standing still.
     void afficher(int vitesse, bool arrete);
     // Centred at the top of a view `largeur` window units wide.
@@ -32,7 +31,6 @@ class BarreRejeu {
     engine::ui::Button* btnSortirRejeu = nullptr;
 
   private:
-    engine::ui::Layout* zone_ = nullptr;
     engine::ui::Rectangle* barre_ = nullptr;
     std::int32_t niveau_ = 0;
 };

@@ -53,7 +53,9 @@ std::string TfPrincipale::revoir(const rejeu::Rejeu& r) {
     AfficherVies();  // after a won level's message, the lives it left
     visionnage_ = Visionnage{};
     raquetteJoueur->hitTest = false;
-    layBandeau->setVisible(false);
+    // Its message shows as its run's did, words in place, without the way on to a game.
+    btnSuivant->setVisible(false);
+    btnReessayer->setVisible(false);
     barreRejeu->montrer(r.depart.niveau);
     suivreBoutonPause();
     return {};
@@ -116,7 +118,8 @@ void TfPrincipale::quitterVisionnage() {
     visionnage_.reset();
     aniVisionnage_->stopAtCurrent();
     barreRejeu->cacher();
-    layBandeau->setVisible(true);
+    btnSuivant->setVisible(true);
+    btnReessayer->setVisible(true);
     raquetteJoueur->hitTest = true;
     abandonner();
     commandes_.accelerer(reglages_.valeurs().acceleration);
