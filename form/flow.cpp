@@ -60,6 +60,7 @@ void TfPrincipale::aniPrincipaleProcess() {
             break;
     }
     suivreIndice();
+    suivreFantome();
 }
 
 void TfPrincipale::AnimerIntro() {

@@ -8,7 +8,7 @@ using namespace engine::ui;
 
 namespace {
 constexpr float kLargeur = 360;
-constexpr float kHauteur = 290;
+constexpr float kHauteur = 316;
 constexpr float kCote = 24;   // the controls' distance from the panel's sides
 constexpr float kLigne = 26;  // from one row's top to the next
 constexpr float kCase = 22;   // a check box's height
@@ -27,6 +27,7 @@ const Case kCases[] = {
     {"chkAntialiasing",    "Antialiasing",               &PanneauOptions::chkAntialiasing},
     {"chkAcceleration",    "Clavier : accélération",     &PanneauOptions::chkAcceleration},
     {"chkRetourAuCentre",  "Clavier : retour au centre", &PanneauOptions::chkRetourAuCentre},
+    {"chkFantome",         "Fantôme",                    &PanneauOptions::chkFantome},
 };
 // clang-format on
 
@@ -83,4 +84,5 @@ void PanneauOptions::afficher(const reglages::Reglages& valeurs, std::optional<b
     chkAntialiasing->setChecked(valeurs.antialiasing);
     chkAcceleration->setChecked(valeurs.acceleration);
     chkRetourAuCentre->setChecked(valeurs.retourAuCentre);
+    chkFantome->setChecked(valeurs.fantome);
 }

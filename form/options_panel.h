@@ -40,6 +40,7 @@ class PanneauOptions {
     engine::ui::CheckBox* chkAntialiasing = nullptr;
     engine::ui::CheckBox* chkAcceleration = nullptr;
     engine::ui::CheckBox* chkRetourAuCentre = nullptr;
+    engine::ui::CheckBox* chkFantome = nullptr;
     engine::ui::Button* btnCommandes = nullptr;
     engine::ui::Button* btnRetour = nullptr;
 

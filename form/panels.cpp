@@ -87,6 +87,7 @@ void TfPrincipale::lierPanneauOptions() {
         {&PanneauOptions::chkAntialiasing,    &reglages::Reglages::antialiasing,    &TfPrincipale::appliquerAntialiasing},
         {&PanneauOptions::chkAcceleration,    &reglages::Reglages::acceleration,    &TfPrincipale::appliquerAcceleration},
         {&PanneauOptions::chkRetourAuCentre,  &reglages::Reglages::retourAuCentre,  &TfPrincipale::appliquerRetourAuCentre},
+        {&PanneauOptions::chkFantome,         &reglages::Reglages::fantome,         &TfPrincipale::appliquerFantome},
     };
     // clang-format on
     for (const Case& c : kCases) {

@@ -1,5 +1,7 @@
 #include "form/principale.h"
 
+#include "form/ghost_run.h"
+
 ImagesFormulaire ImagesFormulaire::charger(const std::filesystem::path& dossier) {
     return {engine::loadPicture(dossier / "ball.png"), engine::loadPicture(dossier / "chequer.png"),
             engine::loadPicture(dossier / "tunnel.png"),

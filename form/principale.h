@@ -58,6 +58,8 @@ struct ImagesFormulaire {
     static ImagesFormulaire charger(const std::filesystem::path& dossier);
 };
 
+class CourseFantome;
+
 // What the form takes from the program that runs it.
 struct OptionsFormulaire {
     // The folder the results file lives in; unset: the user's documents folder, as the
@@ -173,6 +175,9 @@ class TfPrincipale {
     engine::Dummy* dmyIntro = nullptr;
     engine::Text3D* lIntro = nullptr;
     engine::Light* lumiereIntro = nullptr;
+    // The record run raced, translucent: no part in the game (form/ghost.cpp).
+    engine::StrokeCube* raquetteFantome = nullptr;
+    engine::Sphere* balleFantome = nullptr;
     engine::FloatAnimation* aniPrincipale = nullptr;
     engine::FloatAnimation* aniTransition = nullptr;
     engine::DissolveEffect* DissolveTransitionEffect1 = nullptr;
@@ -432,6 +437,15 @@ class TfPrincipale {
     engine::TickAnimation* aniVisionnage_ = nullptr;
     engine::ui::Control* retourRecords_ = nullptr;
     void construireVisionnage();
+    // The ghost (form/ghost.cpp): the level's record run played beside the player's, once
+    // built kept for the next levels.
+    std::unique_ptr<CourseFantome> courseFantome_;
+    bool fantomeEnCourse_ = false;
+    void construireFantome();
+    void preparerFantome(std::int32_t niveau);
+    void suivreFantome();
+    void montrerFantome(bool montre);
+    void appliquerFantome(bool on);
     std::string revoir(const rejeu::Rejeu& r);
     bool toucheVisionnage(engine::ui::Key touche);
     void arreterVisionnage(bool arrete);

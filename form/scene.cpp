@@ -40,6 +40,7 @@ void TfPrincipale::construireScene() {
     construireModeles();
     construireIntro();
     construireAnimations();
+    construireFantome();
     affichage3D.camera = Camera;
     affichage3D.setUsingDesignCamera(false);
 }

@@ -35,6 +35,7 @@ const Cle kCles[] = {
     {"acceleration",     &Reglages::acceleration},
     {"retour_au_centre", &Reglages::retourAuCentre},
     {"commandes_vues",   &Reglages::commandesVues},
+    {"fantome",          &Reglages::fantome},
 };
 // clang-format on
 

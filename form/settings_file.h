@@ -36,6 +36,7 @@ struct Reglages {
     bool acceleration = true;
     bool retourAuCentre = true;
     bool commandesVues = false;  // the controls hint was shown once
+    bool fantome = false;        // the record run raced beside the player's, translucent
 
     bool operator==(const Reglages&) const = default;
 };

@@ -27,6 +27,7 @@ void TfPrincipale::ConstruireNiveau(std::int32_t niveau) {
     retirerInstances();
     remplirNiveau(*niveauJeu, niveau);  // any other number keeps what the level holds
     enregistreur_.niveauConstruit(niveau, empreinteNiveau(*niveauJeu));
+    preparerFantome(niveau);
     PlacerNiveau();
     for (const TBonusInfo& bonus : niveauJeu->fBonusInfo) ajouterBonus(bonus);
     for (const TObstacle& obstacle : niveauJeu->fNiveau) ajouterObstacle(obstacle);

@@ -72,7 +72,9 @@ TEST_F(LoadedScene, KeepsTheStoredChildOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "zoneJeu", "dmyJoueur", "Balle", "sol", "gauche", "droit", "plafond",
                          "fond", "ombre", "modeleObstacle", "arrivee", "depart",
-                         "modeleBonusAgrandir", "modeleBonusReduire", "modeleBonusVie"}));
+                         "modeleBonusAgrandir", "modeleBonusReduire", "modeleBonusVie",
+                         // after every stored node, so the traversal's order stays the game's
+                         "balleFantome"}));
 }
 
 TEST_F(LoadedScene, TurnsFloorsFlatWallsUprightAndTheTitleTowardsTheDesignCamera) {

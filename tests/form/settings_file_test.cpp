@@ -90,7 +90,8 @@ TEST(FichierReglages, ARewriteKeepsEveryOtherLineWhereItWasAndMendsTheFaults) {
         "antialiasing=oui\n"
         "acceleration=oui\n"
         "retour_au_centre=oui\n"
-        "commandes_vues=non\n";
+        "commandes_vues=non\n"
+        "fantome=non\n";
     EXPECT_EQ(reglages::ecrire(r, l), attendu);
     // Read back, it is the same settings, without a fault.
     const reglages::Lecture relue = reglages::lire(attendu);

@@ -1,0 +1,63 @@
+// The ghost: with "Fantôme" on, a level whose record run was kept shows that run's paddle and
+// ball, translucent, beside the player's, at the same distance down the tunnel. They take no
+// part in the game: no contact, no pointer, nothing the player's game reads.
+
+#include "form/ghost_run.h"
+#include "form/principale.h"
+#include "levels/couleurs.h"
+
+namespace {
+constexpr float kOpaciteFantome = 0.45f;
+}  // namespace
+
+void TfPrincipale::construireFantome() {
+    raquetteFantome = &dmyJoueur->add<engine::StrokeCube>("raquetteFantome");
+    raquetteFantome->setColor(couleurs::claWhite);
+    balleFantome = &dmyScene->add<engine::Sphere>("balleFantome");
+    balleFantome->setSubdivisions(24, 24);
+    balleFantome->setMaterial(&lmsBalle);
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(raquetteFantome), static_cast<engine::Node*>(balleFantome)}) {
+        n->setOpacity(kOpaciteFantome);
+        n->hitTest = false;
+        n->setVisible(false);
+    }
+    balleFantome->setSize(Balle->size());
+}
+
+// At a level's start: its record run, when the player wants the ghost, the game kept one and
+// can play it. A replay watched has none.
+void TfPrincipale::preparerFantome(std::int32_t niveau) {
+    fantomeEnCourse_ = false;
+    montrerFantome(false);
+    if (!reglages_.valeurs().fantome || visionnage_ || recordDuRejeu_ || nomFichierStat.empty())
+        return;
+    const rejeu::Lecture lu = rejeu::lireFichier(rejeu::fichierDuRecord(nomFichierStat, niveau));
+    if (!lu.erreur.empty() || !refusDuRejeu(lu.rejeu).empty()) return;
+    if (!courseFantome_) courseFantome_ = std::make_unique<CourseFantome>(images, options_.polices);
+    fantomeEnCourse_ = courseFantome_->commencer(lu.rejeu);
+}
+
+// After each step of play: the record run as far down the tunnel as the player's group.
+void TfPrincipale::suivreFantome() {
+    if (fantomeEnCourse_ && jeu == ejJeu)
+        fantomeEnCourse_ = courseFantome_->suivre(dmyJoueur->position().z);
+    else
+        fantomeEnCourse_ = fantomeEnCourse_ && jeu == ejJeu;
+    montrerFantome(fantomeEnCourse_);
+    if (!fantomeEnCourse_) return;
+    raquetteFantome->setPosition(courseFantome_->raquette());
+    raquetteFantome->setSize(courseFantome_->tailleRaquette());
+    balleFantome->setPosition(courseFantome_->balle());
+}
+
+void TfPrincipale::montrerFantome(bool montre) {
+    raquetteFantome->setVisible(montre);
+    balleFantome->setVisible(montre);
+}
+
+void TfPrincipale::appliquerFantome(bool on) {
+    if (on) return;  // from the next level on
+    fantomeEnCourse_ = false;
+    montrerFantome(false);
+}
