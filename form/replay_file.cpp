@@ -33,6 +33,19 @@ std::string reel(float v) {
     return texte;
 }
 
+// Seventeen significant digits read back as the same double.
+std::string double17(double v) {
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.17g", v);
+    return texte;
+}
+
+std::string glissement(char axe, const std::optional<Glissement>& g) {
+    if (!g) return {};
+    return std::string("glisse ") + axe + " " + reel(g->depart) + " " + reel(g->arrivee) + " " +
+           double17(g->duree) + " " + double17(g->ecoule) + "\n";
+}
+
 std::string vecteur(engine::Vec3 v) {
     return reel(v.x) + " " + reel(v.y) + " " + reel(v.z);
 }
@@ -109,6 +122,8 @@ class Lignes {
         return mots;
     }
     bool fini() const { return reste_.empty(); }
+    // Whether the next line begins with `debut`.
+    bool suivanteCommencePar(std::string_view debut) const { return reste_.starts_with(debut); }
     Erreur erreur(const std::string& quoi) const {
         return Erreur("ligne " + std::to_string(numero_) + " : " + quoi);
     }
@@ -131,16 +146,21 @@ Entier entier(const Lignes& l, std::string_view mot, Entier min, Entier max, int
 // given only the characters of a decimal number: no hexadecimal float, no "inf" or "nan", and
 // under a locale with a decimal comma a number is refused rather than misread. A value too
 // small for a float reads as the nearest one, as written numbers always are.
-float reelLu(const Lignes& l, std::string_view mot) {
+template <typename Reel, Reel (*convertir)(const char*, char**)>
+Reel decimalLu(const Lignes& l, std::string_view mot) {
     constexpr std::size_t kLongueurMax = 64;
     const std::string texte(mot.substr(0, kLongueurMax));
     const bool decimal = !mot.empty() && mot.size() <= kLongueurMax &&
                          mot.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
     char* fin = nullptr;
-    const float v = decimal ? std::strtof(texte.c_str(), &fin) : 0.0f;
+    const Reel v = decimal ? convertir(texte.c_str(), &fin) : Reel{};
     if (!decimal || fin != texte.c_str() + texte.size() || !std::isfinite(v))
         throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nombre fini");
     return v;
+}
+
+float reelLu(const Lignes& l, std::string_view mot) {
+    return decimalLu<float, std::strtof>(l, mot);
 }
 
 std::uint32_t hexadecimal(const Lignes& l, std::string_view mot) {
@@ -165,6 +185,17 @@ std::vector<std::string_view> champ(Lignes& l, std::string_view cle, std::size_t
         throw l.erreur("\"" + std::string(cle) + "\" suivi de " + std::to_string(valeurs) +
                        " valeurs était attendu");
     return m;
+}
+
+// A glide on axis `axe`, when the next line is one.
+std::optional<Glissement> glissementLu(Lignes& l, char axe) {
+    if (!l.suivanteCommencePar(std::string("glisse ") + axe + " ")) return std::nullopt;
+    const auto m = champ(l, "glisse", 5);
+    const Glissement g{reelLu(l, m[2]), reelLu(l, m[3]), decimalLu<double, std::strtod>(l, m[4]),
+                       decimalLu<double, std::strtod>(l, m[5])};
+    if (g.duree <= 0.0 || g.ecoule < 0.0 || g.ecoule >= g.duree)
+        throw l.erreur("un glissement en cours a une durée et n'est pas fini");
+    return g;
 }
 
 template <typename Table>
@@ -231,6 +262,8 @@ Rejeu lireTout(std::string_view texte) {
     r.depart.gagne = drapeauLu(l, champ(l, "gagne", 1)[1]);
     r.depart.raquette = vecteurLu(l, champ(l, "raquette", 3), 1);
     r.depart.ancre = vecteurLu(l, champ(l, "ancre", 3), 1);
+    r.depart.glissementX = glissementLu(l, 'x');
+    r.depart.glissementY = glissementLu(l, 'y');
     r.depart.acceleration = drapeauLu(l, champ(l, "acceleration", 1)[1]);
     r.depart.retourAuCentre = drapeauLu(l, champ(l, "retour", 1)[1]);
     const auto issue = champ(l, "issue", 5);
@@ -281,6 +314,7 @@ std::string ecrire(const Rejeu& r) {
     out += std::string("gagne ") + drapeau(d.gagne) + "\n";
     out += "raquette " + vecteur(d.raquette) + "\n";
     out += "ancre " + vecteur(d.ancre) + "\n";
+    out += glissement('x', d.glissementX) + glissement('y', d.glissementY);
     out += std::string("acceleration ") + drapeau(d.acceleration) + "\n";
     out += std::string("retour ") + drapeau(d.retourAuCentre) + "\n";
     out += std::string("issue ") + (r.fin.issue == Issue::Gagne ? "gagne " : "perdu ") +

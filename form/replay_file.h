@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,15 @@ inline constexpr std::size_t kEvenementsMax = 100'000;
 // (with the dissolve), after a won level's message, or by "Réessayer".
 enum class Chemin { Partie, Suivant, Reessayer };
 
+// The paddle gliding back to the centre on one axis, as it stood when the level began (a level
+// can begin a moment after the player let go).
+struct Glissement {
+    float depart = 0.0f;
+    float arrivee = 0.0f;
+    double duree = 0.0;   // seconds
+    double ecoule = 0.0;  // seconds gone
+};
+
 // What the game was before that path ran, as far as the level depends on it.
 struct Depart {
     Chemin chemin = Chemin::Partie;
@@ -36,6 +46,7 @@ struct Depart {
     bool gagne = false;           // "Réessayer" under a won level's message plays it again
     engine::Vec3 raquette{0.0f};  // the paddle where it stood
     engine::Vec3 ancre{0.0f};     // and where a drag holding it began
+    std::optional<Glissement> glissementX, glissementY;
     // The player's settings that change how input moves the paddle.
     bool acceleration = true;
     bool retourAuCentre = true;

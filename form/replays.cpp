@@ -4,13 +4,30 @@
 // handlers, the keys' and the stick's directions, a lost focus, the two settings that change how
 // input moves the paddle), so a replay plays through the game's own code.
 
+#include <optional>
 #include <variant>
 
+#include "engine/anim/float_animation.h"
 #include "form/file_reasons.h"
 #include "form/principale.h"
 #include "levels/empreinte.h"
 
 namespace {
+
+// The paddle's glide back to the centre on one axis, if one is under way.
+std::optional<rejeu::Glissement> glissementDe(engine::Node& raquette, const char* axe) {
+    const engine::FloatAnimation* a = engine::runningFloat(raquette, axe);
+    if (!a) return std::nullopt;
+    return rejeu::Glissement{a->startValue(), a->stopValue(), a->duration(), a->elapsed()};
+}
+
+void reprendreGlissement(engine::AnimationTimer& timer, engine::Node& raquette, const char* axe,
+                         const std::optional<rejeu::Glissement>& g) {
+    if (g) engine::resumeFloat(timer, raquette, axe, g->depart, g->arrivee, g->duree, g->ecoule);
+}
+
+constexpr const char* kAxeX = "Position.X";
+constexpr const char* kAxeY = "Position.Y";
 
 engine::PointerEvent evenementPointeur(const rejeu::Pointeur& p) {
     engine::PointerEvent e;
@@ -30,6 +47,8 @@ rejeu::Depart TfPrincipale::departNiveau(rejeu::Chemin chemin) const {
     d.gagne = gagne;
     d.raquette = raquetteJoueur->position();
     d.ancre = ancreRaquette;
+    d.glissementX = glissementDe(*raquetteJoueur, kAxeX);
+    d.glissementY = glissementDe(*raquetteJoueur, kAxeY);
     d.acceleration = commandes_.acceleration();
     d.retourAuCentre = retourAuCentre_;
     return d;
@@ -160,7 +179,12 @@ std::string TfPrincipale::rejouer(const rejeu::Rejeu& r) {
     commandes_.relacher();
     appliquerAcceleration(d.acceleration);
     appliquerRetourAuCentre(d.retourAuCentre);
+    engine::freezeFloat(*raquetteJoueur, kAxeX);
+    engine::freezeFloat(*raquetteJoueur, kAxeY);
     raquetteJoueur->setPosition(d.raquette);
+    // In the order the glide started them: X, then Y.
+    reprendreGlissement(timer_, *raquetteJoueur, kAxeX, d.glissementX);
+    reprendreGlissement(timer_, *raquetteJoueur, kAxeY, d.glissementY);
     ancreRaquette = d.ancre;
     nbVie = d.nbVie;
     nbViePerdue = 0;

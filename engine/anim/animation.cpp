@@ -20,7 +20,11 @@ Animation::~Animation() {
 }
 
 void Animation::start() {
-    time_ = 0.0;
+    startAt(0.0);
+}
+
+void Animation::startAt(double elapsed) {
+    time_ = elapsed;
     inverse_ = false;
     running_ = true;
     startedAtEvent_ = timer_.events_;

@@ -25,9 +25,14 @@ class Animation {
     Animation& operator=(const Animation&) = delete;
 
     void start();
+    // Starts it as a run that has gone `elapsed` seconds already (one OnProcess at that time):
+    // a run taken up again where another game left it.
+    void startAt(double elapsed);
     void stop();
     void stopAtCurrent();
     bool running() const { return running_; }
+    // The time this run has gone so far, in seconds.
+    double elapsed() const { return time_; }
 
     double duration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }

@@ -44,6 +44,24 @@ FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
     return animation;
 }
 
+const FloatAnimation* runningFloat(AnimationHost& host, const std::string& propertyName) {
+    const auto running = runningOf(host, propertyName);
+    return running.empty() ? nullptr : running.front();
+}
+
+FloatAnimation& resumeFloat(AnimationTimer& timer, AnimationHost& host,
+                            const std::string& propertyName, float start, float target,
+                            double duration, double elapsed) {
+    for (FloatAnimation* f : runningOf(host, propertyName)) f->stop();
+    auto& animation = host.addAnimation<FloatAnimation>(timer, host, propertyName);
+    animation.setStartValue(start);
+    animation.setStopValue(target);
+    animation.setDuration(duration);
+    animation.discardWhenFinished(host);
+    animation.startAt(elapsed);
+    return animation;
+}
+
 void freezeFloat(AnimationHost& host, const std::string& propertyName) {
     for (FloatAnimation* f : runningOf(host, propertyName)) f->stopAtCurrent();
 }

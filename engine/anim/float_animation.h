@@ -38,6 +38,15 @@ class FloatAnimation final : public Animation {
 FloatAnimation& animateFloat(AnimationTimer& timer, AnimationHost& host,
                              const std::string& propertyName, float target, double duration);
 
+// The running animation of `propertyName` on `host`, if any (animateFloat leaves one at most).
+const FloatAnimation* runningFloat(AnimationHost& host, const std::string& propertyName);
+
+// Starts a one-shot animation of `propertyName` on `host` from `start` to `target` as one that
+// has run `elapsed` seconds already, as animateFloat would have it by then.
+FloatAnimation& resumeFloat(AnimationTimer& timer, AnimationHost& host,
+                            const std::string& propertyName, float start, float target,
+                            double duration, double elapsed);
+
 // Freezes, where they stand, the running animations of `propertyName` on `host`: a motion that
 // takes over from a glide does not see it jump to its end.
 void freezeFloat(AnimationHost& host, const std::string& propertyName);

@@ -252,6 +252,29 @@ TEST_F(AnimationRules, AnimateFloatFirstJumpsARunningAnimationOfTheSamePropertyT
     EXPECT_TRUE(host.animations().empty());
 }
 
+// A glide taken up in another game where it stood (a replay's level begun mid-glide) goes on
+// to the same values at the same events as the glide it stands for.
+TEST_F(AnimationRules, AResumedGlideGoesOnAsTheOriginal) {
+    Fixture other;
+    other.value = 3.0f;
+    animateFloat(timer, host, "Value", 0.0f, 0.2);  // from -1
+    event();
+    event();
+    event();
+    const FloatAnimation* original = runningFloat(host, "Value");
+    ASSERT_NE(original, nullptr);
+    resumeFloat(timer, other, "Value", original->startValue(), original->stopValue(),
+                original->duration(), original->elapsed());
+    EXPECT_EQ(other.value, host.value);
+    for (int i = 0; i < 20; ++i) {
+        event();
+        EXPECT_EQ(other.value, host.value) << "event " << i;
+        EXPECT_EQ(runningFloat(other, "Value") == nullptr, runningFloat(host, "Value") == nullptr)
+            << "event " << i;
+    }
+    EXPECT_EQ(runningFloat(host, "Value"), nullptr);
+}
+
 TEST_F(AnimationRules, FreezeFloatStopsAGlideWhereItStandsAndDiscardsIt) {
     host.value = 4.0f;
     animateFloat(timer, host, "Value", 0.0f, 0.2);

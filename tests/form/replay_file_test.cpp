@@ -30,6 +30,8 @@ Rejeu unDeChaque() {
                 true,
                 {0.1f, -0.0f, std::numeric_limits<float>::denorm_min()},
                 {1e-7f, 2.5f, -3.0f},
+                rejeu::Glissement{0.3f, 0.0f, 0.2, 0.07000000000000001},
+                std::nullopt,
                 false,
                 true};
     r.evenements = {
@@ -60,6 +62,9 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
     EXPECT_TRUE(std::signbit(d.raquette.y));
     EXPECT_EQ(d.raquette.z, std::numeric_limits<float>::denorm_min());
     EXPECT_EQ(d.ancre.x, 1e-7f);
+    ASSERT_TRUE(d.glissementX.has_value());
+    EXPECT_EQ(d.glissementX->ecoule, 0.07000000000000001) << "a double by its bits too";
+    EXPECT_FALSE(d.glissementY.has_value());
     ASSERT_EQ(lu.rejeu.evenements.size(), r.evenements.size());
     const auto& manette = std::get<rejeu::Manette>(lu.rejeu.evenements[4].entree);
     EXPECT_EQ(manette.valeur, -0.333333343f);
@@ -118,13 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"EmpreinteCourte", avecLigne(3, "niveau 7 c0ffee"), "8 chiffres"},
     CasRefuse{"PasUnNombre", avecLigne(7, "raquette 0 nan 0"), "pas un nombre fini"},
     CasRefuse{"Infini", avecLigne(7, "raquette 0 1e39 0"), "ligne 7"},
-    CasRefuse{"HorsDeLOrdre", avecLigne(14, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
-    CasRefuse{"ApresLaFinDuNiveau", avecLigne(20, "41 retour 0"), "ligne 20"},
-    CasRefuse{"ManetteTropPenchee", avecLigne(17, "9 manette v 1.5"), "de -1 à 1"},
-    CasRefuse{"DirectionInconnue", avecLigne(16, "5 direction 4 1"), "ligne 16"},
-    CasRefuse{"CommandeInconnue", avecLigne(18, "12 souris 1"), "pas une commande connue"},
-    CasRefuse{"ValeurEnTrop", avecLigne(18, "12 attention 1"), "prend 0 valeurs"},
-    CasRefuse{"RecordPerdu", avecLigne(12, "record 1"), "un record est gagné"},
+    CasRefuse{"HorsDeLOrdre", avecLigne(15, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
+    CasRefuse{"ApresLaFinDuNiveau", avecLigne(21, "41 retour 0"), "ligne 21"},
+    CasRefuse{"ManetteTropPenchee", avecLigne(18, "9 manette v 1.5"), "de -1 à 1"},
+    CasRefuse{"DirectionInconnue", avecLigne(17, "5 direction 4 1"), "ligne 17"},
+    CasRefuse{"CommandeInconnue", avecLigne(19, "12 souris 1"), "pas une commande connue"},
+    CasRefuse{"ValeurEnTrop", avecLigne(19, "12 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"RecordPerdu", avecLigne(13, "record 1"), "un record est gagné"},
+    CasRefuse{"GlissementFini", avecLigne(9, "glisse x 0.3 0 0.2 0.2"), "n'est pas fini"},
+    CasRefuse{"GlissementSansDuree", avecLigne(9, "glisse x 0.3 0 0 0"), "ligne 9"},
     CasRefuse{"TropGrand", std::string(rejeu::kTailleMax + 1, 'a'), "trop grand"}),
     [](const auto& instance) { return std::string(instance.param.nom); });
 // clang-format on

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/float_animation.h"
 #include "support/temp_folder.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -70,6 +71,33 @@ INSTANTIATE_TEST_SUITE_P(Chemins, ReplayOfALevel, ::testing::Values(
            "click Button1\nwait 60\nclick btnReessayer\nautoplay on\nwait 40\n", "reessayer"}),
     [](const auto& instance) { return std::string(instance.param.nom); });
 // clang-format on
+
+// The bot lets go of the paddle as its level is won, and the message is clicked at once: the
+// next level begins with the paddle gliding back to the centre, and its replay takes the glide
+// up where it stood.
+TEST(ReplayVerification, ALevelBegunWhileThePaddleGlidesPlaysAgainToTheSameEnd) {
+    const tubrix_test::DossierTemporaire dossier;
+    const auto fichier = dossier.chemin() / "niveau.replay";
+    {
+        Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                       {.documents = dossier.chemin()});
+        std::ostringstream out;
+        std::istringstream debut(kVersLeMenu + "click Button1\nautoplay on\n");
+        ASSERT_EQ(sim.executerScript(debut, out), 0) << out.str();
+        TfPrincipale& f = sim.formulaire();
+        for (int i = 0; i < 6000 && !f.layMessage->visible(); ++i) sim.executer("tick 1", 1, out);
+        ASSERT_TRUE(f.layMessage->visible());
+        sim.executer("click panneauMessage", 2, out);
+        ASSERT_NE(engine::runningFloat(*f.raquetteJoueur, "Position.X"), nullptr)
+            << "the next level began mid-glide";
+        std::istringstream suite("wait 40\nreplay save " + fichier.string() + "\n");
+        ASSERT_EQ(sim.executerScript(suite, out), 0) << out.str();
+    }
+    EXPECT_NE(lire(fichier).find("\nglisse x "), std::string::npos);
+    int statut = -1;
+    const std::string verdict = verifier(dossier.chemin(), fichier, statut);
+    EXPECT_EQ(statut, 0) << verdict;
+}
 
 // One input changed, and the level is not the one recorded: its trace tells, even where the
 // result stays the same. A level changed since, or another version, is refused outright.
