@@ -66,11 +66,11 @@ key Return
 await_menu menu 640x360
 key o
 # The options over the menu: the volume's thumb at 100 %, and "Son" ticked.
-await options "410 92 white" "173 118 blue"
+await options "410 79 white" "173 105 blue"
 key Left Left Left Left     # 80 %
 key Down space              # "Son": off
 key Down Down space         # "Se souvenir de la fenêtre": on
-await options-set "377 92 white" "173 118 white" "173 170 blue"
+await options-set "377 79 white" "173 105 white" "173 157 blue"
 key Escape
 setting_is volume=80
 setting_is muet=oui
@@ -100,7 +100,7 @@ await_size 800x450
 key Return
 await_menu menu-again 800x450
 key o
-await sound-still-off "$((400 - 180 + 33)) $((225 - 145 + 83)) white"
+await sound-still-off "$((400 - 180 + 33)) $((225 - 158 + 83)) white"
 key Escape Tab Return       # from "Options" round to "Jouer"
 await play "$((800 - 145)) $((450 - 13)) red"
 key Escape
