@@ -32,8 +32,16 @@ void TfPrincipale::preparerFantome(std::int32_t niveau) {
     montrerFantome(false);
     if (!reglages_.valeurs().fantome || visionnage_ || recordDuRejeu_ || nomFichierStat.empty())
         return;
-    const rejeu::Lecture lu = rejeu::lireFichier(rejeu::fichierDuRecord(nomFichierStat, niveau));
-    if (!lu.erreur.empty() || !refusDuRejeu(lu.rejeu).empty()) return;
+    const auto fichier = rejeu::fichierDuRecord(nomFichierStat, niveau);
+    const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+    if (lu.manquant) return;  // no record run kept for this level: no ghost
+    const std::string refus = lu.erreur.empty() ? refusDuRejeu(lu.rejeu) : lu.erreur;
+    if (!refus.empty()) {
+        avertissements_.avertir(
+            Avertissement::RejeuIllisible,
+            "Le rejeu " + fichier.string() + " ne peut pas servir de fantôme : " + refus + ".");
+        return;
+    }
     if (!courseFantome_) courseFantome_ = std::make_unique<CourseFantome>(images, options_.polices);
     fantomeEnCourse_ = courseFantome_->commencer(lu.rejeu);
 }

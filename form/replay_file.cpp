@@ -347,7 +347,7 @@ std::filesystem::path fichierDuRecord(const std::filesystem::path& fichierResult
 
 Lecture lireFichier(const std::filesystem::path& fichier) {
     const engine::FileContents contenu = engine::readRegularFile(fichier, kTailleMax);
-    if (contenu.ending == engine::ReadEnding::Missing) return {{}, "il n'y a pas de fichier"};
+    if (contenu.ending == engine::ReadEnding::Missing) return {{}, "il n'y a pas de fichier", true};
     if (contenu.ending != engine::ReadEnding::Whole)
         return {{}, raisonDeLecture(contenu.ending, contenu.error, "4 Mio")};
     return lire(contenu.bytes);

@@ -122,7 +122,8 @@ std::string empreinteEnTexte(std::uint32_t empreinte);
 // this game cannot play as it was played, gives no replay and says why in plain words.
 struct Lecture {
     Rejeu rejeu;
-    std::string erreur;  // empty when read
+    std::string erreur;     // empty when read
+    bool manquant = false;  // there is no file at all (nor a link)
 };
 Lecture lire(std::string_view texte);
 

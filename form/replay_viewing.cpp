@@ -4,7 +4,6 @@
 // speed it up or leave. Its end shows the message its run showed, then the records again.
 
 #include <algorithm>
-#include <system_error>
 
 #include "form/principale.h"
 
@@ -135,9 +134,8 @@ std::vector<PanneauRecords::Ligne> TfPrincipale::lignesRecords() {
         if (i < Statistiques->size()) lignes[i].record = (*Statistiques)[i];
         if (nomFichierStat.empty()) continue;
         const auto fichier = rejeu::fichierDuRecord(nomFichierStat, static_cast<int>(i + 1));
-        std::error_code erreur;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(fichier, erreur))) continue;
         const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+        if (lu.manquant) continue;
         const std::string refus = lu.erreur.empty() ? refusDuRejeu(lu.rejeu) : lu.erreur;
         lignes[i].revoir = refus.empty();
         if (!refus.empty())

@@ -115,4 +115,19 @@ TEST_F(Fantome, ShowsOnlyWithFantomeOnAndWhereTheRecordRunWas) {
     EXPECT_FALSE(f.raquetteFantome->visible());
 }
 
+// A record run's file that is not one this game can play gives no ghost, and the banner says so.
+TEST_F(Fantome, AReplayThatCannotBePlayedGivesNoGhostAndIsTold) {
+    jouerLePremierNiveau(dossier_.chemin() / "record.replay", [](TfPrincipale&) {});
+    std::ofstream(dossier_.chemin() / "tubrix-replays" / "niveau-1.replay") << "tubrix-replay 2\n";
+    fantome(true);
+    executer("click Button1\nwait 8\n");
+    TfPrincipale& f = sim_.formulaire();
+    EXPECT_FALSE(f.balleFantome->visible());
+    EXPECT_EQ(f.jeu, ejJeu) << "the level plays on";
+    std::istringstream in("state\n");
+    std::ostringstream out;
+    sim_.executerScript(in, out);
+    EXPECT_NE(out.str().find("ne peut pas servir de fantôme"), std::string::npos) << out.str();
+}
+
 }  // namespace
