@@ -9,7 +9,8 @@
 namespace {
 
 // Past this much lateness (a suspended process, a debugger) the deadlines start again from now
-// instead of firing a burst of catch-up events. Below it, missed events are caught up, each with
+// instead of firing a burst of catch-up events, and the game goes on where it stood, as after a
+// pause. Below it, missed events are caught up, each with
 // its own frame: the first pictures on a software renderer compile their shaders for a few
 // hundred milliseconds, and the game must not lose that time.
 constexpr double kGiveUpLateness = 1.0;
@@ -21,7 +22,9 @@ constexpr int kMostEventsAtOnce = 10;
 
 GameLoop::GameLoop(LoopParts parts) : p_(std::move(parts)) {
     origin_ = p_.clock.now();
-    gameOrigin_ = origin_;
+    // The game's time goes on from the timer's own, one interval an event whatever the clock
+    // did before the loop began (a level may have begun already: a replay at start).
+    gameOrigin_ = p_.timer.lastTime();
     nextPicture_ = origin_;
 }
 
@@ -73,9 +76,7 @@ void GameLoop::stepDueEvents() {
          now = p_.clock.now(), ++taken) {
         if (now - deadline() > kGiveUpLateness) {
             origin_ = now;
-            events_ = 0;
-            gameOrigin_ = std::max(now, gameTime());
-            gameEvents_ = 0;
+            events_ = 0;  // the game only waited: its own time goes on by one interval
         }
         if (now < deadline()) return;
         const int pace = p_.pace ? std::max(p_.pace(), 1) : 1;

@@ -65,8 +65,9 @@ class GameLoop {
     bool open_ = true;
     double origin_ = 0.0;
     long long events_ = 1;  // the index of the next interval since the origin
-    // The time the timer is told: one interval per event, ahead of the clock while the game
-    // runs faster than its pace.
+    // The time the timer is told: one interval per event from the timer's own last time, so
+    // that a stall or a faster pace never changes the game, only when it is played; counted,
+    // not summed, so each event's time is the one tubrix-sim's clock gives it.
     double gameOrigin_ = 0.0;
     long long gameEvents_ = 1;
     double nextPicture_ = 0.0;

@@ -32,14 +32,12 @@ void TfPrincipale::preparerFantome(std::int32_t niveau) {
     montrerFantome(false);
     if (!reglages_.valeurs().fantome || visionnage_ || recordDuRejeu_ || nomFichierStat.empty())
         return;
-    const auto fichier = rejeu::fichierDuRecord(nomFichierStat, niveau);
-    const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+    const rejeu::Lecture lu = lireRecord(niveau);
     if (lu.manquant) return;  // no record run kept for this level: no ghost
     const std::string refus = lu.erreur.empty() ? refusDuRejeu(lu.rejeu) : lu.erreur;
     if (!refus.empty()) {
-        avertissements_.avertir(
-            Avertissement::RejeuIllisible,
-            "Le rejeu " + fichier.string() + " ne peut pas servir de fantôme : " + refus + ".");
+        avertirRejeu(rejeu::fichierDuRecord(nomFichierStat, niveau),
+                     "ne peut pas servir de fantôme", refus);
         return;
     }
     if (!courseFantome_) courseFantome_ = std::make_unique<CourseFantome>(images, options_.polices);

@@ -447,6 +447,11 @@ class TfPrincipale {
     void montrerFantome(bool montre);
     void appliquerFantome(bool on);
     std::string revoir(const rejeu::Rejeu& r);
+    bool revoirLu(const std::filesystem::path& fichier, const rejeu::Lecture& lu);
+    void revoirRecord(std::int32_t niveau);
+    rejeu::Lecture lireRecord(std::int32_t niveau) const;
+    void avertirRejeu(const std::filesystem::path& fichier, const std::string& quoi,
+                      const std::string& raison);
     bool toucheVisionnage(engine::ui::Key touche);
     void arreterVisionnage(bool arrete);
     void changerVitesse(int vitesse);

@@ -17,9 +17,7 @@ constexpr int kTicksMessage = 300;
 
 void TfPrincipale::construireVisionnage() {
     panneauRecords = std::make_unique<PanneauRecords>(surcouches.root());
-    panneauRecords->revoir = [this](std::int32_t niveau) {
-        revoirFichier(rejeu::fichierDuRecord(nomFichierStat, niveau));
-    };
+    panneauRecords->revoir = [this](std::int32_t niveau) { revoirRecord(niveau); };
     panneauRecords->btnRetour->onClick = [this](Control&) { fermerRecords(); };
     barreRejeu = std::make_unique<BarreRejeu>(surcouches.root());
     barreRejeu->btnPauseRejeu->onClick = [this](Control&) {
@@ -36,21 +34,51 @@ void TfPrincipale::construireVisionnage() {
 
 bool TfPrincipale::revoirFichier(const std::filesystem::path& fichier) {
     const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+    return revoirLu(fichier, lu);
+}
+
+bool TfPrincipale::revoirLu(const std::filesystem::path& fichier, const rejeu::Lecture& lu) {
     const std::string refus = lu.erreur.empty() ? revoir(lu.rejeu) : lu.erreur;
     if (refus.empty()) return true;
-    avertissements_.avertir(
-        Avertissement::RejeuIllisible,
-        "Le rejeu " + fichier.string() + " ne peut pas être revu : " + refus + ".");
+    avertirRejeu(fichier, "ne peut pas être revu", refus);
     return false;
 }
 
+// "Revoir" in the records: a file changed since the panel showed may fail; the panel then
+// shows what it holds now.
+void TfPrincipale::revoirRecord(std::int32_t niveau) {
+    const auto fichier = rejeu::fichierDuRecord(nomFichierStat, niveau);
+    if (!revoirLu(fichier, lireRecord(niveau)))
+        panneauRecords->montrer(surcouches, lignesRecords());
+}
+
+void TfPrincipale::avertirRejeu(const std::filesystem::path& fichier, const std::string& quoi,
+                                const std::string& raison) {
+    avertissements_.avertir(Avertissement::RejeuIllisible,
+                            "Le rejeu " + fichier.string() + " " + quoi + " : " + raison + ".", {},
+                            fichier.string());
+}
+
+// The replay of level `niveau`'s record, refused unless it is one of that level.
+rejeu::Lecture TfPrincipale::lireRecord(std::int32_t niveau) const {
+    rejeu::Lecture lu = rejeu::lireFichier(rejeu::fichierDuRecord(nomFichierStat, niveau));
+    if (lu.erreur.empty() && lu.rejeu.depart.niveau != niveau)
+        lu.erreur = "ce rejeu est celui du niveau " + std::to_string(lu.rejeu.depart.niveau) +
+                    ", pas du niveau " + std::to_string(niveau);
+    return lu;
+}
+
 std::string TfPrincipale::revoir(const rejeu::Rejeu& r) {
-    if (std::string refus = rejouer(r); !refus.empty()) return refus;
+    // Set first: the path into the level runs a tick at once, which must see a replay watched.
+    visionnage_ = Visionnage{};
+    if (std::string refus = rejouer(r); !refus.empty()) {
+        visionnage_.reset();
+        return refus;
+    }
     panneauRecords->cacher();
     recSelectionNiveau->setVisible(false);
     recStatistiques->setVisible(false);
     AfficherVies();  // after a won level's message, the lives it left
-    visionnage_ = Visionnage{};
     raquetteJoueur->hitTest = false;
     // Its message shows as its run's did, words in place, without the way on to a game.
     btnSuivant->setVisible(false);
@@ -133,15 +161,14 @@ std::vector<PanneauRecords::Ligne> TfPrincipale::lignesRecords() {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         if (i < Statistiques->size()) lignes[i].record = (*Statistiques)[i];
         if (nomFichierStat.empty()) continue;
-        const auto fichier = rejeu::fichierDuRecord(nomFichierStat, static_cast<int>(i + 1));
-        const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+        const auto niveau = static_cast<std::int32_t>(i + 1);
+        const rejeu::Lecture lu = lireRecord(niveau);
         if (lu.manquant) continue;
         const std::string refus = lu.erreur.empty() ? refusDuRejeu(lu.rejeu) : lu.erreur;
         lignes[i].revoir = refus.empty();
         if (!refus.empty())
-            avertissements_.avertir(
-                Avertissement::RejeuIllisible,
-                "Le rejeu " + fichier.string() + " ne peut pas être revu : " + refus + ".");
+            avertirRejeu(rejeu::fichierDuRecord(nomFichierStat, niveau), "ne peut pas être revu",
+                         refus);
     }
     return lignes;
 }

@@ -12,8 +12,8 @@ void Avertissements::montrerDans(BandeauAvertissements& bandeau) {
 }
 
 void Avertissements::avertir(Avertissement cause, const std::string& message,
-                             const std::string& detail) {
-    if (!avertis_.insert(cause).second) return;
+                             const std::string& detail, const std::string& sujet) {
+    if (!avertis_.emplace(cause, sujet).second) return;
     if (bandeau_)
         bandeau_->montrer(message);
     else

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/warning_banner.h"
@@ -41,11 +42,14 @@ class Avertissements {
     // this. What was said before it was built shows there then.
     void montrerDans(BandeauAvertissements& bandeau);
 
-    void avertir(Avertissement cause, const std::string& message, const std::string& detail = {});
+    // Once a run for each cause, and for a cause that can be about several files (`sujet`,
+    // the file), once a run for each of them.
+    void avertir(Avertissement cause, const std::string& message, const std::string& detail = {},
+                 const std::string& sujet = {});
 
   private:
     BandeauAvertissements* bandeau_ = nullptr;
     Crochet crochet_;
-    std::set<Avertissement> avertis_;
+    std::set<std::pair<Avertissement, std::string>> avertis_;
     std::vector<std::string> enAttente_;  // said before there was a banner
 };

@@ -30,6 +30,9 @@ class AnimationTimer {
     // one interval, whatever time passed meanwhile.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+    // The time of the last event that moved time (or the start time): where a driver's time
+    // for the game goes on from.
+    double lastTime() const { return last_; }
 
     // Called at the start of every event that moves time, before any animation advances, by
     // whoever drives the timer: what must happen between two events (a replay gives its inputs

@@ -235,6 +235,76 @@ TEST(GameLoop, FourEventsAnIntervalPlayTheSameGameFourTimesFaster) {
     EXPECT_NEAR(clock.now(), tempsDuTick(ticks) / 4, 0.011);
 }
 
+// A replay watched in the window plays the game its file holds, however the clock went: begun
+// before the loop's first turn (tubrix --replay), through a stall longer than the loop catches
+// up (a suspended process, a hidden page), at any speed.
+struct VisionnageCase {
+    const char* what;  // also the case's name
+    int avantMs;       // clock time passed between the replay's start and the loop's
+    int arretMs;       // a stall after the 300th timer event; 0: none
+    int vitesse;       // timer events for each period
+};
+
+class WatchedReplay : public testing::TestWithParam<VisionnageCase> {};
+
+TEST_P(WatchedReplay, EndsAsItsFileSaysWhateverTheClockDid) {
+    const VisionnageCase& c = GetParam();
+    engine::ManualClock clock;
+    FormePourLaBoucle f(clock);
+    // The bot's record run of level 1, made in the form's folder by tubrix-sim.
+    const auto fichier = f.documents.chemin() / "record.replay";
+    {
+        Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                       OptionsSimulateur{.documents = f.documents.chemin()});
+        std::istringstream script(
+            "wait 0.5\nclick affichage3D\nwait 1\nclick Button1\n"
+            "autoplay on\nwait 40\nreplay save " +
+            fichier.string() + "\n");
+        std::ostringstream out;
+        ASSERT_EQ(sim.executerScript(script, out), 0) << out.str();
+    }
+    const rejeu::Lecture lu = rejeu::lireFichier(fichier);
+    ASSERT_EQ(lu.erreur, "");
+
+    ASSERT_TRUE(f->revoirFichier(fichier)) << testing::PrintToString(f.journal.avertissements);
+    clock.advanceMilliseconds(c.avantMs);
+    ScriptedSurface surface(clock);
+    SlowRenderer slow(clock, 1);
+    long ticks = 0;
+    const std::uint64_t avant = f->niveauxEnregistres();
+    GameLoop loop(
+        {surface,
+         f->vue,
+         nullptr,
+         f->minuterie(),
+         slow,
+         clock,
+         {.keepRunning = [&] { return f->niveauxEnregistres() == avant && ticks < 20'000; },
+          .onTimerEvent =
+              [&] {
+                  if (++ticks == 300) clock.advanceMilliseconds(c.arretMs);
+              }},
+         [&] { return c.vitesse; }});
+    loop.run();
+
+    ASSERT_NE(f->niveauxEnregistres(), avant) << c.what << ": the replay did not end";
+    const rejeu::Fin& fin = f->dernierRejeu()->fin;
+    EXPECT_EQ(fin.nbRebond, lu.rejeu.fin.nbRebond) << c.what;
+    EXPECT_EQ(fin.evenementsMinuterie, lu.rejeu.fin.evenementsMinuterie) << c.what;
+    EXPECT_EQ(fin.trace, lu.rejeu.fin.trace) << c.what;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(GameLoop, WatchedReplay, testing::Values(
+    VisionnageCase{"AtOnce", 0, 0, 1},
+    VisionnageCase{"Begun10msBeforeTheLoop", 10, 0, 1},
+    VisionnageCase{"Begun400msBeforeTheLoop", 400, 0, 1},
+    VisionnageCase{"AStallOf1500ms", 0, 1500, 1},
+    VisionnageCase{"Begun400msBeforeFourTimesFaster", 400, 0, 4},
+    VisionnageCase{"AStallOf1500msFourTimesFaster", 0, 1500, 4}),
+    [](const auto& instance) { return std::string(instance.param.what); });
+// clang-format on
+
 struct PacingCase {
     const char* what;
     int pictureMs;       // what one picture costs

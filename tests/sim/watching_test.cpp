@@ -133,29 +133,63 @@ TEST_F(Visionnage, ThePlayerStopsSpeedsUpAndLeavesAReplay) {
     EXPECT_FALSE(contient(etat, "\"paused\":true")) << etat;
 }
 
-// What sits at a record's replay may be anything: the records grey its button and say why,
-// and the game never waits on it; from the command line, the banner says why.
+// What sits at a record's replay may be anything: the records grey its button and say why for
+// each file, and the game never waits on it; from the command line, the banner says why.
 TEST_F(Visionnage, AReplayThatCannotBeWatchedIsGreyedAndTold) {
     gagnerLePremierNiveau();
-    std::string autreVersion = lire(rejeuDuRecord(1));
+    const std::string bon = lire(rejeuDuRecord(1));
+    std::string autreVersion = bon;
     autreVersion.replace(autreVersion.find("jeu "), 9, "jeu 0.0.1");
-    fs::create_directories(rejeuDuRecord(2).parent_path());
-    std::ofstream(rejeuDuRecord(2)) << autreVersion;
+    const fs::path copie = dossier_.chemin() / "bon.replay";
+    std::ofstream(copie) << bon;
+    std::ofstream(rejeuDuRecord(1)) << autreVersion;
+    std::ofstream(rejeuDuRecord(2)) << bon;  // level 1's run under level 2's name
     std::ofstream(rejeuDuRecord(3)) << "tubrix-replay 2\njeu";
     ASSERT_EQ(::mkfifo(rejeuDuRecord(4).c_str(), 0600), 0);
     fs::create_symlink(dossier_.chemin() / "nulle-part", rejeuDuRecord(5));
 
     const std::string etat = executer("click btnRecords\nstate\n");
     auto& f = sim_.formulaire();
-    EXPECT_TRUE(f.panneauRecords->btnRevoir[0]->enabled());
-    for (std::size_t i = 1; i < 5; ++i)
-        EXPECT_FALSE(f.panneauRecords->btnRevoir[i]->enabled()) << "level " << i + 1;
-    EXPECT_TRUE(contient(etat, "ne peut pas être revu")) << etat;
-    EXPECT_TRUE(contient(etat, "pas par cette version")) << etat;
+    struct Cas {
+        int niveau;
+        const char* raison;
+    };
+    for (const Cas c : {Cas{1, "pas par cette version"}, Cas{2, "pas du niveau 2"},
+                        Cas{3, "au milieu d'une ligne"}, Cas{4, "pas un fichier ordinaire"},
+                        Cas{5, "un fichier qui n'existe pas"}}) {
+        EXPECT_FALSE(f.panneauRecords->btnRevoir[c.niveau - 1]->enabled()) << c.niveau;
+        const std::string nom = "niveau-" + std::to_string(c.niveau) + ".replay";
+        const std::size_t message = etat.find(nom + " ne peut pas être revu : ");
+        ASSERT_NE(message, std::string::npos) << nom << ": " << etat;
+        EXPECT_NE(etat.find(c.raison, message), std::string::npos) << nom << ": " << etat;
+    }
+    EXPECT_FALSE(f.panneauRecords->btnRevoir[5]->enabled()) << "no replay at all";
 
     EXPECT_FALSE(f.revoirFichier(rejeuDuRecord(4)));
     EXPECT_FALSE(f.enVisionnage());
-    EXPECT_TRUE(f.revoirFichier(rejeuDuRecord(1)));
+    EXPECT_TRUE(f.revoirFichier(copie));
+    EXPECT_TRUE(f.enVisionnage());
+}
+
+// A player new to the game (the controls hint not seen yet) watches a replay: the hint, which
+// is about the player's own hands, never shows over it.
+TEST_F(Visionnage, TheNewPlayersHintNeverShowsOverAReplay) {
+    gagnerLePremierNiveau();
+    // Another game on the same records, with settings of its own, new.
+    Simulateur neuf(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                    {.documents = dossier_.chemin(), .reglages = dossier_.chemin() / "neuf.conf"});
+    std::ostringstream out;
+    std::istringstream menu(
+        "wait 0.5\nclick affichage3D\nwait 1\nclick btnRecords\n"
+        "click btnRevoir1\n");
+    ASSERT_EQ(neuf.executerScript(menu, out), 0) << out.str();
+    TfPrincipale& f = neuf.formulaire();
+    ASSERT_TRUE(f.enVisionnage());
+    ASSERT_FALSE(f.reglagesEnVigueur().commandesVues);
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_FALSE(f.indiceCommandes->visible()) << "tick " << i;
+        neuf.executer("tick 1", 1, out);
+    }
 }
 
 }  // namespace
