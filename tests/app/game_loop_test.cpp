@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -110,6 +111,26 @@ void jouer(TfPrincipale& f, Surface& surface, engine::Renderer& renderer,
     runGameLoop({surface, f.vue, nullptr, f.minuterie(), renderer, clock, std::move(hooks)});
 }
 
+// The real loop over the form's own view and timer, the bot at the paddle after each timer
+// event, until the level is won; `ticks` counts the events, `pace` as the window gives it.
+LoopParts partiesDuBot(TfPrincipale& f, Surface& surface, engine::Renderer& renderer,
+                       const engine::Clock& clock, PiloteAutomatique& pilote, long& ticks,
+                       std::function<int()> pace = {}) {
+    return {surface,
+            f.vue,
+            nullptr,
+            f.minuterie(),
+            renderer,
+            clock,
+            {.keepRunning = [&f, &ticks] { return f.jeu != ejGagne && ticks < 100'000; },
+             .onTimerEvent =
+                 [&f, &ticks, &pilote] {
+                     ++ticks;
+                     pilote.piloter(f);
+                 }},
+            std::move(pace)};
+}
+
 std::string sansSons(const std::string& etat) {
     return std::regex_replace(etat, std::regex(R"(,"sounds":\[[^\]]*\])"), "");
 }
@@ -148,13 +169,7 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
     SlowRenderer slow(clock, 40);
     PiloteAutomatique pilote;
     long ticks = 0;
-    jouer(*f, surface, slow, clock,
-          {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
-           .onTimerEvent =
-               [&] {
-                   ++ticks;
-                   pilote.piloter(*f);
-               }});
+    runGameLoop(partiesDuBot(*f, surface, slow, clock, pilote, ticks));
 
     EXPECT_EQ(ticks, simTicks);
     // The sounds' times follow each clock (the slow pictures move this one on); which sounds
@@ -181,18 +196,7 @@ TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
     SlowRenderer slow(clock, 5);
     PiloteAutomatique pilote;
     long ticks = 0, turns = 0;
-    GameLoop loop({surface,
-                   f->vue,
-                   nullptr,
-                   f->minuterie(),
-                   slow,
-                   clock,
-                   {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
-                    .onTimerEvent =
-                        [&] {
-                            ++ticks;
-                            pilote.piloter(*f);
-                        }}});
+    GameLoop loop(partiesDuBot(*f, surface, slow, clock, pilote, ticks));
     for (double next = kRefresh; loop.turn(0); next += kRefresh, ++turns)
         if (clock.now() < next) clock.advanceMicroseconds(std::llround((next - clock.now()) * 1e6));
 
@@ -215,20 +219,7 @@ TEST(GameLoop, FourEventsAnIntervalPlayTheSameGameFourTimesFaster) {
     SlowRenderer slow(clock, 1);
     PiloteAutomatique pilote;
     long ticks = 0;
-    GameLoop loop({surface,
-                   f->vue,
-                   nullptr,
-                   f->minuterie(),
-                   slow,
-                   clock,
-                   {.keepRunning = [&] { return f->jeu != ejGagne && ticks < 100'000; },
-                    .onTimerEvent =
-                        [&] {
-                            ++ticks;
-                            pilote.piloter(*f);
-                        }},
-                   [] { return 4; }});
-    loop.run();
+    runGameLoop(partiesDuBot(*f, surface, slow, clock, pilote, ticks, [] { return 4; }));
 
     EXPECT_EQ(ticks, simTicks);
     EXPECT_EQ(sansSons(etatJeu(*f, tempsDuTick(ticks), f.journal) + "\n"), sansSons(simState));

@@ -10,8 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/window_test.sh"
 begin_run "$1" "$2"
 sim=$3
-mkdir -p "$home/.config"
-echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
+documents_in Papiers
 results="$home/Papiers/tubrix.txt"
 replay="$home/Papiers/tubrix-replays/niveau-1.replay"
 

@@ -9,8 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/window_test.sh"
 begin_run "$1" "$2"
 sim=$3
-mkdir -p "$home/.config"
-echo 'XDG_DOCUMENTS_DIR="$HOME/Papiers"' > "$home/.config/user-dirs.dirs"
+documents_in Papiers
 papiers="$home/Papiers"
 replay="$papiers/tubrix-replays/niveau-1.replay"
 

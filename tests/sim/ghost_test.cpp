@@ -8,30 +8,17 @@
 #include <string>
 #include <utility>
 
-#include "support/temp_folder.h"
-#include "tools/tubrix-sim/simulator.h"
+#include "sim_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string lire(const fs::path& fichier) {
-    std::ifstream in(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using tubrix_test::texteDe;
 
-class Fantome : public ::testing::Test {
+class Fantome : public tubrix_test::PartieSimulee {
   protected:
-    Fantome()
-        : sim_(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-               {.documents = dossier_.chemin(), .reglages = dossier_.chemin() / "tubrix.conf"}) {
-        executer("wait 0.5\nclick affichage3D\nwait 1\n");
-    }
-    void executer(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out;
-        EXPECT_EQ(sim_.executerScript(in, out), 0) << script << "\n" << out.str();
-    }
     // Level 1 by the bot from the menu, to its message; the replay of the run saved to `rejeu`.
     // Every step of play, `pas` looks at the game.
     template <class Pas>
@@ -50,9 +37,6 @@ class Fantome : public ::testing::Test {
         if (sim_.formulaire().reglagesEnVigueur().fantome != on)
             executer("click btnOptions\nclick chkFantome\nclick btnRetourOptions\n");
     }
-
-    const tubrix_test::DossierTemporaire dossier_;
-    Simulateur sim_;
 };
 
 // The bot plays the level again exactly as it won it: the ghost is its paddle and ball to the
@@ -89,7 +73,7 @@ TEST_F(Fantome, RacesTheRecordRunStepForStepAndTakesNoPartInTheGame) {
         }
         return texte;
     };
-    EXPECT_TRUE(run(lire(second)) == run(lire(premier)));
+    EXPECT_TRUE(run(texteDe(second)) == run(texteDe(premier)));
     EXPECT_FALSE(sim_.formulaire().balleFantome->visible()) << "gone with the level";
 }
 
@@ -118,16 +102,14 @@ TEST_F(Fantome, ShowsOnlyWithFantomeOnAndWhereTheRecordRunWas) {
 // A record run's file that is not one this game can play gives no ghost, and the banner says so.
 TEST_F(Fantome, AReplayThatCannotBePlayedGivesNoGhostAndIsTold) {
     jouerLePremierNiveau(dossier_.chemin() / "record.replay", [](TfPrincipale&) {});
-    std::ofstream(dossier_.chemin() / "tubrix-replays" / "niveau-1.replay") << "tubrix-replay 2\n";
+    std::ofstream(rejeuDuRecord(1)) << "tubrix-replay 2\n";
     fantome(true);
     executer("click Button1\nwait 8\n");
     TfPrincipale& f = sim_.formulaire();
     EXPECT_FALSE(f.balleFantome->visible());
     EXPECT_EQ(f.jeu, ejJeu) << "the level plays on";
-    std::istringstream in("state\n");
-    std::ostringstream out;
-    sim_.executerScript(in, out);
-    EXPECT_NE(out.str().find("ne peut pas servir de fantôme"), std::string::npos) << out.str();
+    const std::string etat = executer("state\n");
+    EXPECT_NE(etat.find("ne peut pas servir de fantôme"), std::string::npos) << etat;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/float_animation.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -40,10 +41,7 @@ std::string verifier(const std::filesystem::path& documents, const std::filesyst
     return out.str();
 }
 
-std::string lire(const std::filesystem::path& fichier) {
-    std::ifstream in(fichier);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using tubrix_test::texteDe;
 
 class ReplayOfALevel : public ::testing::TestWithParam<Partie> {};
 
@@ -51,7 +49,7 @@ TEST_P(ReplayOfALevel, PlaysAgainToTheSameEnd) {
     const tubrix_test::DossierTemporaire dossier;
     const auto fichier = dossier.chemin() / "niveau.replay";
     jouer(dossier.chemin(), GetParam().script, fichier);
-    const std::string texte = lire(fichier);
+    const std::string texte = texteDe(fichier);
     ASSERT_NE(texte.find(std::string("\nchemin ") + GetParam().chemin + "\n"), std::string::npos)
         << texte.substr(0, 200);
 
@@ -93,7 +91,7 @@ TEST(ReplayVerification, ALevelBegunWhileThePaddleGlidesPlaysAgainToTheSameEnd) 
         std::istringstream suite("wait 40\nreplay save " + fichier.string() + "\n");
         ASSERT_EQ(sim.executerScript(suite, out), 0) << out.str();
     }
-    EXPECT_NE(lire(fichier).find("\nglisse x "), std::string::npos);
+    EXPECT_NE(texteDe(fichier).find("\nglisse x "), std::string::npos);
     int statut = -1;
     const std::string verdict = verifier(dossier.chemin(), fichier, statut);
     EXPECT_EQ(statut, 0) << verdict;
@@ -105,7 +103,7 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
     const tubrix_test::DossierTemporaire dossier;
     const auto fichier = dossier.chemin() / "niveau.replay";
     jouer(dossier.chemin(), "click Button1\nautoplay on\nwait 40\n", fichier);
-    const std::string texte = lire(fichier);
+    const std::string texte = texteDe(fichier);
 
     struct Alteration {
         const char* nom;
@@ -150,10 +148,10 @@ TEST(ReplayVerification, AReplayPlayedAgainRecordsItselfByteForByte) {
         ASSERT_EQ(sim.executerScript(in, out), 0) << out.str();
     }
     jouer(dossier.chemin(), "replay load " + premier.string() + "\nwait 40\n", second);
-    const std::string texte = lire(premier);
+    const std::string texte = texteDe(premier);
     EXPECT_NE(texte.find("\nacceleration 0\nretour 0\n"), std::string::npos)
         << texte.substr(0, 200);
-    EXPECT_EQ(lire(second), texte);
+    EXPECT_EQ(texteDe(second), texte);
 }
 
 // A level won with a record keeps its replay beside the results file, one per level; a win
@@ -182,10 +180,10 @@ TEST(ReplayOfARecord, IsKeptBesideTheResults) {
         const auto garde = dossier.chemin() / "tubrix-replays" / "niveau-1.replay";
         EXPECT_EQ(std::filesystem::is_regular_file(garde), c.garde) << c.nom;
         if (c.garde) {
-            EXPECT_EQ(lire(garde), lire(ailleurs)) << c.nom;
+            EXPECT_EQ(texteDe(garde), texteDe(ailleurs)) << c.nom;
         }
         EXPECT_NE(reponses.find(c.avertissement), std::string::npos) << c.nom << ": " << reponses;
-        EXPECT_NE(lire(dossier.chemin() / "tubrix.txt").find("\r\n"), std::string::npos)
+        EXPECT_NE(texteDe(dossier.chemin() / "tubrix.txt").find("\r\n"), std::string::npos)
             << c.nom << ": the record itself is stored";
     }
 }

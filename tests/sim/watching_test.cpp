@@ -8,36 +8,17 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_folder.h"
-#include "tools/tubrix-sim/simulator.h"
+#include "sim_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string lire(const fs::path& fichier) {
-    std::ifstream in(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using tubrix_test::texteDe;
 
-// A game on a documents folder and a settings file of its own, driven by tubrix-sim's commands.
-class Visionnage : public ::testing::Test {
+class Visionnage : public tubrix_test::PartieSimulee {
   protected:
-    Visionnage()
-        : sim_(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
-               {.documents = dossier_.chemin(), .reglages = dossier_.chemin() / "tubrix.conf"}) {
-        executer("wait 0.5\nclick affichage3D\nwait 1\n");
-    }
-
-    // Runs `script`; every line must succeed. Returns the last state asked for.
-    std::string executer(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out;
-        EXPECT_EQ(sim_.executerScript(in, out), 0) << script << "\n" << out.str();
-        const std::string texte = out.str();
-        const std::size_t etat = texte.rfind("{\"state\"");
-        return etat == std::string::npos ? std::string() : texte.substr(etat);
-    }
     // Level 1 won by the bot, a first win: its record run is kept. Back to the menu.
     void gagnerLePremierNiveau() {
         executer(
@@ -45,20 +26,13 @@ class Visionnage : public ::testing::Test {
             "key Escape down\nclick btnAbandonner\nwait 1\n");
         ASSERT_TRUE(fs::exists(rejeuDuRecord(1)));
     }
-    fs::path rejeuDuRecord(int niveau) const {
-        return dossier_.chemin() / "tubrix-replays" /
-               ("niveau-" + std::to_string(niveau) + ".replay");
-    }
     // Every file the game keeps in its folder, by name and bytes.
     std::string fichiers() const {
         std::string tout;
         for (const auto& f : fs::recursive_directory_iterator(dossier_.chemin()))
-            if (f.is_regular_file()) tout += f.path().string() + "\n" + lire(f.path()) + "\n";
+            if (f.is_regular_file()) tout += f.path().string() + "\n" + texteDe(f.path()) + "\n";
         return tout;
     }
-
-    const tubrix_test::DossierTemporaire dossier_;
-    Simulateur sim_;
 };
 
 bool contient(const std::string& texte, const std::string& morceau) {
@@ -88,7 +62,7 @@ TEST_F(Visionnage, ARecordRunPlaysAsRecordedWhateverThePlayerDoesAndStoresNothin
                          "\"last\":{\"level\":1,\"outcome\":\"gagne\",\"nbRebond\":7,"
                          "\"nbViePerdue\":0,\"timerEvents\":2549,\"inputs\":2548}"))
         << etat;
-    const std::string rejoue = lire(rejeuDuRecord(1));
+    const std::string rejoue = texteDe(rejeuDuRecord(1));
     EXPECT_TRUE(contient(rejoue, "\nissue gagne 2549 7 0 ")) << rejoue.substr(0, 300);
 
     etat = executer("wait 3\nstate\n");
@@ -137,7 +111,7 @@ TEST_F(Visionnage, ThePlayerStopsSpeedsUpAndLeavesAReplay) {
 // each file, and the game never waits on it; from the command line, the banner says why.
 TEST_F(Visionnage, AReplayThatCannotBeWatchedIsGreyedAndTold) {
     gagnerLePremierNiveau();
-    const std::string bon = lire(rejeuDuRecord(1));
+    const std::string bon = texteDe(rejeuDuRecord(1));
     std::string autreVersion = bon;
     autreVersion.replace(autreVersion.find("jeu "), 9, "jeu 0.0.1");
     const fs::path copie = dossier_.chemin() / "bon.replay";

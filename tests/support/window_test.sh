@@ -21,6 +21,12 @@ begin_run() {
     trap end_run EXIT
 }
 
+# documents_in NAME: the desktop's documents folder is $home/NAME for the games started after.
+documents_in() {
+    mkdir -p "$home/.config"
+    echo "XDG_DOCUMENTS_DIR=\"\$HOME/$1\"" > "$home/.config/user-dirs.dirs"
+}
+
 end_run() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     local helper
