@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/clock.h"
@@ -157,18 +158,26 @@ std::pair<long, std::string> partieDuSimulateur(const tubrix_test::DossierTempor
     return {ticks, state.str()};
 }
 
-TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
+// Level 7 won by the bot in tubrix-sim, then the form at that level's start, in the same
+// documents folder (both stop short of storing a result), with the bot ready to play it again.
+class NiveauDuBot : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::tie(simTicks, simState) = partieDuSimulateur(f.documents);
+        ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
+        lancerNiveau(*f, 7);
+    }
     engine::ManualClock clock;
-    FormePourLaBoucle f(clock);
-    // In the same documents folder: both stop short of storing a result.
-    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
-    ASSERT_EQ(simState.find("\"jeu\":\"ejGagne\"") != std::string::npos, true) << simState;
-
-    lancerNiveau(*f, 7);
-    ScriptedSurface surface(clock);
-    SlowRenderer slow(clock, 40);
+    FormePourLaBoucle f{clock};
+    ScriptedSurface surface{clock};
     PiloteAutomatique pilote;
+    long simTicks = 0;
+    std::string simState;
     long ticks = 0;
+};
+
+TEST_F(NiveauDuBot, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseconds) {
+    SlowRenderer slow(clock, 40);
     runGameLoop(partiesDuBot(*f, surface, slow, clock, pilote, ticks));
 
     EXPECT_EQ(ticks, simTicks);
@@ -185,17 +194,9 @@ TEST(GameLoop, PlaysTheSameGameAsTheSimulatorWhenEveryPictureTakesFortyMilliseco
 // A browser calls the page back once per display refresh and never lets it wait: one turn of
 // the loop each time, taking the timer events due by then. The game is still tubrix-sim's,
 // tick for tick, with at most one picture a turn.
-TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
-    engine::ManualClock clock;
-    FormePourLaBoucle f(clock);
-    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
-    ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
-
-    lancerNiveau(*f, 7);
-    ScriptedSurface surface(clock);
+TEST_F(NiveauDuBot, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
     SlowRenderer slow(clock, 5);
-    PiloteAutomatique pilote;
-    long ticks = 0, turns = 0;
+    long turns = 0;
     GameLoop loop(partiesDuBot(*f, surface, slow, clock, pilote, ticks));
     for (double next = kRefresh; loop.turn(0); next += kRefresh, ++turns)
         if (clock.now() < next) clock.advanceMicroseconds(std::llround((next - clock.now()) * 1e6));
@@ -208,17 +209,8 @@ TEST(GameLoop, TakingOneTurnPerRefreshPlaysTheSameGameAsTheSimulator) {
 
 // Watching a replay four times faster: four timer events for every interval, each told the
 // game's own time, so the game is still tubrix-sim's, in a quarter of the clock's time.
-TEST(GameLoop, FourEventsAnIntervalPlayTheSameGameFourTimesFaster) {
-    engine::ManualClock clock;
-    FormePourLaBoucle f(clock);
-    const auto [simTicks, simState] = partieDuSimulateur(f.documents);
-    ASSERT_NE(simState.find("\"jeu\":\"ejGagne\""), std::string::npos) << simState;
-
-    lancerNiveau(*f, 7);
-    ScriptedSurface surface(clock);
+TEST_F(NiveauDuBot, FourEventsAnIntervalPlayTheSameGameFourTimesFaster) {
     SlowRenderer slow(clock, 1);
-    PiloteAutomatique pilote;
-    long ticks = 0;
     runGameLoop(partiesDuBot(*f, surface, slow, clock, pilote, ticks, [] { return 4; }));
 
     EXPECT_EQ(ticks, simTicks);
