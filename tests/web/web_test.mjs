@@ -332,6 +332,9 @@ try {
           'with the server stopped, a reload shows the title');
     await page.mouse.click(320, top + 180);
     await waitFor(page, 'the menu, offline', (s) => s.jeu === 'ejMenu', 10);
+    // The menu shows from its first tick on: on a loaded machine that may come a moment later.
+    await until('"Jouer", offline', async () =>
+        isBright((await pixels(page, top, [[230, 111]], 'menu-offline'))[0]), 10);
     await page.mouse.click(320, top + 111);
     check(await waitFor(page, 'play', (s) => s.jeu === 'ejJeu', 10), 'and plays');
 
