@@ -46,10 +46,8 @@ void TfPrincipale::preparerFantome(std::int32_t niveau) {
 
 // After each step of play: the record run as far down the tunnel as the player's group.
 void TfPrincipale::suivreFantome() {
-    if (fantomeEnCourse_ && jeu == ejJeu)
-        fantomeEnCourse_ = courseFantome_->suivre(dmyJoueur->position().z);
-    else
-        fantomeEnCourse_ = fantomeEnCourse_ && jeu == ejJeu;
+    fantomeEnCourse_ =
+        fantomeEnCourse_ && jeu == ejJeu && courseFantome_->suivre(dmyJoueur->position().z);
     montrerFantome(fantomeEnCourse_);
     if (!fantomeEnCourse_) return;
     raquetteFantome->setPosition(courseFantome_->raquette());
