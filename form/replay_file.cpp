@@ -1,5 +1,6 @@
 #include "form/replay_file.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "engine/files/atomic_file.h"
+#include "engine/files/gzip.h"
 #include "engine/files/regular_file.h"
 #include "form/file_reasons.h"
 
@@ -26,11 +28,29 @@ constexpr NomGeste kGestes[] = {
     {Pointeur::Geste::Relache, "relache"}};
 // clang-format on
 
-// Nine significant digits read back as the same single-precision value.
+bool memesBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// A whole number as one ("320", not "3.2e+02"); else the fewest significant digits, nine at
+// most, that read back as the same single-precision value, bit for bit.
 std::string reel(float v) {
     char texte[32];
-    std::snprintf(texte, sizeof texte, "%.9g", static_cast<double>(v));
+    if (std::abs(v) < 1e9f && v == std::trunc(v) && !(v == 0.0f && std::signbit(v))) {
+        std::snprintf(texte, sizeof texte, "%.0f", static_cast<double>(v));
+        return texte;
+    }
+    for (int chiffres = 1; chiffres <= 9; ++chiffres) {
+        std::snprintf(texte, sizeof texte, "%.*g", chiffres, static_cast<double>(v));
+        if (memesBits(std::strtof(texte, nullptr), v)) break;
+    }
     return texte;
+}
+
+// Whether `vers` is written exactly as `depuis` plus a difference, as the reader adds it.
+bool ecartExact(float depuis, float vers) {
+    const float ecart = vers - depuis;
+    return std::isfinite(ecart) && memesBits(depuis + ecart, vers);
 }
 
 // Seventeen significant digits read back as the same double.
@@ -66,25 +86,61 @@ std::string_view nomDe(Pointeur::Geste geste) {
     return {};
 }
 
-struct Ecriture {
-    std::string& out;
-    void operator()(const Pointeur& p) const {
-        out += std::string(" pointeur ") + std::string(nomDe(p.geste)) + " " + drapeau(p.gauche) +
-               " " + vecteur(p.origine) + " " + vecteur(p.direction);
+// The inputs' lines, each written against the one before it: the timer events since it, and
+// the pointer's move since where it last was. A drag then writes small numbers that repeat,
+// which compress to a byte or two an input.
+class EcritureEntrees {
+  public:
+    explicit EcritureEntrees(std::string& out) : out_(out) {}
+
+    void ecrire(const Evenement& e) {
+        ecart_ = e.avant - avant_;
+        avant_ = e.avant;
+        std::visit(*this, e.entree);
     }
-    void operator()(const Direction& d) const {
-        out += " direction " + std::to_string(d.direction) + " " + drapeau(d.appuye);
+
+    void operator()(const Pointeur& p) {
+        if (p.largeur != largeur_ || p.hauteur != hauteur_) {
+            out_ += "vue " + std::to_string(p.largeur) + " " + std::to_string(p.hauteur) + "\n";
+            largeur_ = p.largeur;
+            hauteur_ = p.hauteur;
+        }
+        if (!ecartExact(x_, p.x) || !ecartExact(y_, p.y)) {
+            out_ += "repere " + reel(p.x) + " " + reel(p.y) + "\n";
+            x_ = p.x;
+            y_ = p.y;
+        }
+        ligne(nomDe(p.geste)) += std::string(" ") + drapeau(p.gauche) + " " + reel(p.x - x_) + " " +
+                                 reel(p.y - y_) + "\n";
+        x_ = p.x;
+        y_ = p.y;
     }
-    void operator()(const Manette& m) const {
-        out += std::string(" manette ") + (m.horizontal ? "h " : "v ") + reel(m.valeur);
+    void operator()(const Direction& d) {
+        ligne("direction") += " " + std::to_string(d.direction) + " " + drapeau(d.appuye) + "\n";
     }
-    void operator()(const AttentionPerdue&) const { out += " attention"; }
-    void operator()(const Acceleration& a) const {
-        out += std::string(" acceleration ") + drapeau(a.active);
+    void operator()(const Manette& m) {
+        ligne("manette") += std::string(m.horizontal ? " h " : " v ") + reel(m.valeur) + "\n";
     }
-    void operator()(const RetourAuCentre& r) const {
-        out += std::string(" retour ") + drapeau(r.actif);
+    void operator()(const AttentionPerdue&) { ligne("attention") += "\n"; }
+    void operator()(const Acceleration& a) {
+        ligne("acceleration") += std::string(" ") + drapeau(a.active) + "\n";
     }
+    void operator()(const RetourAuCentre& r) {
+        ligne("retour") += std::string(" ") + drapeau(r.actif) + "\n";
+    }
+
+  private:
+    std::string& ligne(std::string_view sorte) {
+        out_ += std::to_string(ecart_);
+        out_ += ' ';
+        out_ += sorte;
+        return out_;
+    }
+
+    std::string& out_;
+    std::uint32_t avant_ = 0, ecart_ = 0;
+    std::uint16_t largeur_ = 0, hauteur_ = 0;
+    float x_ = 0.0f, y_ = 0.0f;
 };
 
 // --- Reading: a text split into lines, each into words, every value checked.
@@ -205,17 +261,63 @@ auto nomme(const Lignes& l, const Table& table, std::string_view mot) {
     throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nom connu à cet endroit");
 }
 
-Entree entreeLue(const Lignes& l, const std::vector<std::string_view>& m) {
+// What the inputs' lines are read against: the timer events of the input before, the view's
+// size and where the pointer last was.
+struct Suite {
+    std::uint32_t avant = 0;
+    std::uint16_t largeur = 0, hauteur = 0;
+    float x = 0.0f, y = 0.0f;
+};
+
+void attenduValeurs(const Lignes& l, const std::vector<std::string_view>& m, std::size_t n) {
+    if (m.size() != n + 1)
+        throw l.erreur("\"" + std::string(m[0]) + "\" prend " + std::to_string(n) + " valeurs");
+}
+
+// A line that sets what the next inputs are read against, if this one is.
+bool repereLu(const Lignes& l, const std::vector<std::string_view>& m, Suite& suite) {
+    if (m[0] == "vue") {
+        attenduValeurs(l, m, 2);
+        suite.largeur = entier<std::uint16_t>(l, m[1], 1, 0xFFFF);
+        suite.hauteur = entier<std::uint16_t>(l, m[2], 1, 0xFFFF);
+        return true;
+    }
+    if (m[0] == "repere") {
+        attenduValeurs(l, m, 2);
+        suite.x = reelLu(l, m[1]);
+        suite.y = reelLu(l, m[2]);
+        return true;
+    }
+    return false;
+}
+
+float deplace(const Lignes& l, float& depuis, std::string_view ecart) {
+    const float v = depuis + reelLu(l, ecart);
+    if (!std::isfinite(v)) throw l.erreur("le pointeur sort des nombres finis");
+    depuis = v;
+    return v;
+}
+
+const NomGeste* gesteNomme(std::string_view mot) {
+    for (const NomGeste& n : kGestes)
+        if (n.nom == mot) return &n;
+    return nullptr;
+}
+
+Entree entreeLue(const Lignes& l, const std::vector<std::string_view>& m, Suite& suite) {
     const std::string_view type = m[1];
     const std::size_t valeurs = m.size() - 2;
     auto attendu = [&](std::size_t n) {
         if (valeurs != n)
             throw l.erreur("\"" + std::string(type) + "\" prend " + std::to_string(n) + " valeurs");
     };
-    if (type == "pointeur") {
-        attendu(8);
-        return Pointeur{nomme(l, kGestes, m[2]).geste, drapeauLu(l, m[3]), vecteurLu(l, m, 4),
-                        vecteurLu(l, m, 7)};
+    if (const NomGeste* geste = gesteNomme(type)) {
+        attendu(3);
+        if (suite.largeur == 0) throw l.erreur("un pointeur vient après la taille de sa vue");
+        const bool gauche = drapeauLu(l, m[2]);
+        const float x = deplace(l, suite.x, m[3]);
+        const float y = deplace(l, suite.y, m[4]);
+        return Pointeur{geste->geste, gauche, suite.largeur, suite.hauteur, x, y};
     }
     if (type == "direction") {
         attendu(2);
@@ -275,16 +377,16 @@ Rejeu lireTout(std::string_view texte) {
     r.fin.trace = hexadecimal(l, issue[5]);
     r.fin.record = drapeauLu(l, champ(l, "record", 1)[1]);
     if (r.fin.record && r.fin.issue != Issue::Gagne) throw l.erreur("un record est gagné");
+    Suite suite;
     for (;;) {
         const auto m = l.suivante();
         if (m.size() == 1 && m[0] == "fin") break;
+        if (!m.empty() && repereLu(l, m, suite)) continue;
         if (m.size() < 2) throw l.erreur("une commande a son compte d'événements et sa sorte");
         if (r.evenements.size() == kEvenementsMax)
             throw l.erreur("trop de commandes pour un niveau");
-        const auto avant = entier<std::uint32_t>(l, m[0], 0, r.fin.evenementsMinuterie);
-        if (!r.evenements.empty() && avant < r.evenements.back().avant)
-            throw l.erreur("les commandes ne sont pas dans l'ordre");
-        r.evenements.push_back({avant, entreeLue(l, m)});
+        suite.avant += entier<std::uint32_t>(l, m[0], 0, r.fin.evenementsMinuterie - suite.avant);
+        r.evenements.push_back({suite.avant, entreeLue(l, m, suite)});
     }
     if (!l.fini()) throw l.erreur("quelque chose suit la dernière ligne");
     return r;
@@ -305,7 +407,7 @@ const char* versionJeu() {
 std::string ecrire(const Rejeu& r) {
     const Depart& d = r.depart;
     std::string out;
-    out.reserve(512 + 64 * r.evenements.size());
+    out.reserve(512 + 24 * r.evenements.size());
     out += std::string(kEntete) + " " + std::to_string(kVersionFormat) + "\n";
     out += "jeu " + r.versionJeu + "\n";
     out += "niveau " + std::to_string(d.niveau) + " " + empreinteEnTexte(d.empreinte) + "\n";
@@ -321,19 +423,25 @@ std::string ecrire(const Rejeu& r) {
            std::to_string(r.fin.evenementsMinuterie) + " " + std::to_string(r.fin.nbRebond) + " " +
            std::to_string(r.fin.nbViePerdue) + " " + empreinteEnTexte(r.fin.trace) + "\n";
     out += std::string("record ") + drapeau(r.fin.record) + "\n";
-    for (const Evenement& e : r.evenements) {
-        out += std::to_string(e.avant);
-        std::visit(Ecriture{out}, e.entree);
-        out += "\n";
-    }
+    EcritureEntrees entrees(out);
+    for (const Evenement& e : r.evenements) entrees.ecrire(e);
     out += "fin\n";
     return out;
 }
 
-Lecture lire(std::string_view texte) {
-    if (texte.size() > kTailleMax) return {{}, "le fichier est trop grand pour un rejeu"};
+Lecture lire(std::string_view octets) {
+    if (octets.size() > kTailleMax) return {{}, "le fichier est trop grand pour un rejeu"};
+    engine::Gunzipped texte;
+    if (engine::looksGzipped(octets)) {
+        texte = engine::gunzipped(octets, kTailleMax);
+        if (texte.ending == engine::GunzipEnding::TooLarge)
+            return {{}, "le fichier décompressé est trop grand pour un rejeu"};
+        if (texte.ending == engine::GunzipEnding::Damaged)
+            return {{}, "le fichier compressé est abîmé ou incomplet"};
+        octets = texte.bytes;
+    }
     try {
-        return {lireTout(texte), {}};
+        return {lireTout(octets), {}};
     } catch (const Erreur& e) {
         return {{}, e.texte()};
     }
@@ -354,7 +462,7 @@ Lecture lireFichier(const std::filesystem::path& fichier) {
 }
 
 void ecrireFichier(const std::filesystem::path& fichier, const Rejeu& rejeu) {
-    engine::replaceFileAtomically(fichier, ecrire(rejeu));
+    engine::replaceFileAtomically(fichier, engine::gzipped(ecrire(rejeu)));
 }
 
 }  // namespace rejeu

@@ -18,9 +18,9 @@
 
 namespace rejeu {
 
-inline constexpr int kVersionFormat = 2;
-// Far more than a level takes (a pointer dragged every tick of the longest level is under
-// 10,000 events), and little enough to read at once.
+inline constexpr int kVersionFormat = 3;
+// Far more than a level takes, and little enough to read at once: the file's size, and its
+// text's once inflated.
 inline constexpr std::size_t kTailleMax = 4u << 20;
 inline constexpr std::size_t kEvenementsMax = 100'000;
 
@@ -52,13 +52,14 @@ struct Depart {
     bool retourAuCentre = true;
 };
 
-// The paddle's pointer handlers, with the event as they took it (a ray in the paddle's frame).
+// The paddle's pointer handlers, with where the pointer was in the 3D view. The event they took
+// is the ray from the eye through that point, which the game's state at that moment gives again.
 struct Pointeur {
-    enum class Geste { Enfonce, Bouge, Relache };
+    enum class Geste : std::uint8_t { Enfonce, Bouge, Relache };
     Geste geste = Geste::Bouge;
-    bool gauche = false;  // the left button held
-    engine::Vec3 origine{0.0f};
-    engine::Vec3 direction{0.0f, 0.0f, 1.0f};
+    bool gauche = false;                     // the left button held
+    std::uint16_t largeur = 1, hauteur = 1;  // the view's size in pixels
+    float x = 0.0f, y = 0.0f;                // in the view's pixels
 };
 // A direction of the keys pressed or let go (CommandesRaquette::Direction).
 struct Direction {
@@ -113,19 +114,20 @@ struct Rejeu {
 // recorded it.
 const char* versionJeu();
 
-// The file's text.
+// The file's text, before it is compressed.
 std::string ecrire(const Rejeu& rejeu);
 // A fingerprint (a level's, a trace) as the file writes it: eight lowercase hexadecimal digits.
 std::string empreinteEnTexte(std::uint32_t empreinte);
 
-// Reads a file's text whole; never throws. A text that is not a replay of this format, or one
-// this game cannot play as it was played, gives no replay and says why in plain words.
+// Reads a file's bytes whole, compressed or as text; never throws. Bytes that are not a replay
+// of this format, or one this game cannot play as it was played, give no replay and say why in
+// plain words.
 struct Lecture {
     Rejeu rejeu;
     std::string erreur;     // empty when read
     bool manquant = false;  // there is no file at all (nor a link)
 };
-Lecture lire(std::string_view texte);
+Lecture lire(std::string_view octets);
 
 // Where the replay of level `niveau`'s record is kept: in a folder beside the results file,
 // `tubrix-replays/niveau-N.replay`.

@@ -22,24 +22,11 @@ std::uint32_t Enregistreur::depuisDebut(std::uint64_t minuterie) const {
 
 void Enregistreur::noter(const rejeu::Entree& entree, std::uint64_t minuterie, std::uint32_t etat) {
     if (!enCours_ || deborde_) return;
-    const std::uint32_t avant = depuisDebut(minuterie);
-    // A pointer move only places the paddle: of several between two timer events, the last
-    // one placed it where the next event found it. A replay gives that one alone, in the state
-    // the first found: the trace keeps that state, and nothing of the moves replaced.
-    const auto* bouge = std::get_if<rejeu::Pointeur>(&entree);
-    if (bouge && bouge->geste == rejeu::Pointeur::Geste::Bouge && !evenements_.empty()) {
-        rejeu::Evenement& dernier = evenements_.back();
-        const auto* avantLui = std::get_if<rejeu::Pointeur>(&dernier.entree);
-        if (dernier.avant == avant && avantLui && avantLui->geste == bouge->geste &&
-            avantLui->gauche == bouge->gauche) {
-            dernier.entree = entree;
-            return;
-        }
-    }
     if (evenements_.size() == kPlace) {
         deborde_ = true;
         return;
     }
+    const std::uint32_t avant = depuisDebut(minuterie);
     evenements_.push_back({avant, entree});
     trace_.entier(avant);
     trace_.entier(etat);

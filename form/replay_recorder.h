@@ -13,10 +13,11 @@
 // allocates nothing while the game plays.
 class Enregistreur {
   public:
-    // Inputs a level can hold: a drag keeps one pointer move per timer event (the last one
-    // before it is the one that counts), so this holds well over two minutes of dragging with
-    // room for every key and stick change. A level with more is played as usual and not kept.
-    static constexpr std::size_t kPlace = 16'384;
+    // Inputs a level can hold. Every pointer move is kept, since each one places the paddle
+    // from where the one before left it: this holds over ten minutes of dragging with a mouse
+    // that reports a move every timer event, and a minute with one that reports ten. A level
+    // with more is played as usual and not kept.
+    static constexpr std::size_t kPlace = 65'536;
 
     Enregistreur() { evenements_.reserve(kPlace); }
 

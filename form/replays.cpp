@@ -29,14 +29,6 @@ void reprendreGlissement(engine::AnimationTimer& timer, engine::Node& raquette, 
 constexpr const char* kAxeX = "Position.X";
 constexpr const char* kAxeY = "Position.Y";
 
-engine::PointerEvent evenementPointeur(const rejeu::Pointeur& p) {
-    engine::PointerEvent e;
-    e.shift.left = p.gauche;
-    e.rayOrigin = p.origine;
-    e.rayDirection = p.direction;
-    return e;
-}
-
 }  // namespace
 
 rejeu::Depart TfPrincipale::departNiveau(rejeu::Chemin chemin) const {
@@ -128,7 +120,10 @@ void TfPrincipale::appliquer(const rejeu::Entree& entree) {
     struct Appliquer {
         TfPrincipale& f;
         void operator()(const rejeu::Pointeur& p) const {
-            const engine::PointerEvent e = evenementPointeur(p);
+            engine::ShiftState tenu;
+            tenu.left = p.gauche;
+            const engine::PointerEvent e = f.affichage3D.eventFor(
+                *f.raquetteJoueur, p.x, p.y, p.largeur, p.hauteur, engine::MouseButton::Left, tenu);
             switch (p.geste) {
                 case rejeu::Pointeur::Geste::Enfonce:
                     f.raquetteJoueurMouseDown(*f.raquetteJoueur, e);

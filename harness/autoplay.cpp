@@ -11,13 +11,15 @@ using tunnel::kReculCamera;
 // The bot aims this far inside the walls, so the paddle it steers never presses against them.
 constexpr float kMarge = 0.2f;
 
-// Where on the window a direction of the play camera's frame points.
+// The pixel of the window a direction of the play camera's frame points at: a whole one, as a
+// mouse gives.
 engine::Vec2 pixelDe(const engine::Viewport3D& vue, engine::Vec3 d) {
     const engine::View view = vue.currentView();
     const float t = std::tan(glm::radians(view.fieldOfViewY) / 2.0f);
     const float fx = ((d.x / d.z) / (t * view.aspect) + 1.0f) / 2.0f;
     const float fy = ((d.y / d.z) / t + 1.0f) / 2.0f;
-    return {fx * static_cast<float>(vue.width()), fy * static_cast<float>(vue.height())};
+    return {std::round(fx * static_cast<float>(vue.width())),
+            std::round(fy * static_cast<float>(vue.height()))};
 }
 
 }  // namespace

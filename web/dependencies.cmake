@@ -11,6 +11,10 @@ add_library(PkgConfig::PNG INTERFACE IMPORTED)
 target_include_directories(PkgConfig::PNG INTERFACE "${deps}/include/libpng16" "${deps}/include")
 target_link_libraries(PkgConfig::PNG INTERFACE "${deps}/lib/libpng.a" "${deps}/lib/libz.a")
 
+add_library(PkgConfig::ZLIB INTERFACE IMPORTED)
+target_include_directories(PkgConfig::ZLIB INTERFACE "${deps}/include")
+target_link_libraries(PkgConfig::ZLIB INTERFACE "${deps}/lib/libz.a")
+
 add_library(PkgConfig::GLU INTERFACE IMPORTED)
 target_include_directories(PkgConfig::GLU INTERFACE "${deps}/include")
 target_link_libraries(PkgConfig::GLU INTERFACE "${deps}/lib/libtess.a")

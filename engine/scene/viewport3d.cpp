@@ -50,8 +50,12 @@ void Viewport3D::setUsingDesignCamera(bool on) {
 }
 
 View Viewport3D::currentView() const {
+    return viewFor(width_, height_);
+}
+
+View Viewport3D::viewFor(int width, int height) const {
     View view;
-    view.aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
+    view.aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     if (usingDesignCamera_ || !camera) {
         const Mat4 pivot = glm::rotate(Mat4(1.0f), glm::radians(-20.0f), Vec3(1, 0, 0));
         view.cameraMatrix = glm::translate(pivot, Vec3(0.0f, 0.0f, -20.0f));
@@ -100,9 +104,14 @@ std::optional<Hit> Viewport3D::hitTest(float x, float y) {
 
 PointerEvent Viewport3D::eventFor(Node& node, float x, float y, MouseButton button,
                                   ShiftState shift) const {
-    const View view = currentView();
+    return eventFor(node, x, y, width_, height_, button, shift);
+}
+
+PointerEvent Viewport3D::eventFor(Node& node, float x, float y, int width, int height,
+                                  MouseButton button, ShiftState shift) const {
+    const View view = viewFor(width, height);
     const Vec3 direction =
-        view.rayDirection(x / static_cast<float>(width_), y / static_cast<float>(height_));
+        view.rayDirection(x / static_cast<float>(width), y / static_cast<float>(height));
     PointerEvent event;
     event.button = button;
     event.shift = shift;

@@ -41,6 +41,8 @@ class Viewport3D : public AnimationHost, private SceneObserver {
     // Through the selected camera, or the design camera: a pivot turned -20 degrees about x at
     // the origin, carrying a camera 20 units back that looks at the origin with 45 degrees.
     View currentView() const;
+    // The same camera seen in a view of another size.
+    View viewFor(int width, int height) const;
 
     DissolveEffect& dissolve() { return dissolve_; }
     const DissolveEffect& dissolve() const { return dissolve_; }
@@ -69,6 +71,11 @@ class Viewport3D : public AnimationHost, private SceneObserver {
     void pointerUp(float x, float y, MouseButton button, ShiftState shift);
     std::optional<Hit> hitTest(float x, float y);
     Node* captured() const { return captured_; }
+    // The event `node`'s handlers get for the pointer at (x, y) of a view `width` × `height`
+    // pixels large: the ray from the eye through that point, in the node's frame. A replay
+    // rebuilds the event a pointer made, in the view it was made in.
+    PointerEvent eventFor(Node& node, float x, float y, int width, int height, MouseButton button,
+                          ShiftState shift) const;
 
     std::function<void()> onClick;  // a click on empty space
 

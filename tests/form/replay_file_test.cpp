@@ -10,9 +10,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/files/gzip.h"
 #include "files/files_fixture.h"
 #include "form/replay_recorder.h"
 #include "form_fixture.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,14 +36,17 @@ Rejeu unDeChaque() {
                 std::nullopt,
                 false,
                 true};
+    using G = rejeu::Pointeur::Geste;
     r.evenements = {
-        {0, rejeu::Pointeur{rejeu::Pointeur::Geste::Enfonce, true, {0, 0, -2}, {0, 0, 1}}},
-        {0, rejeu::Pointeur{rejeu::Pointeur::Geste::Bouge, true, {0, 0, -2}, {0.1f, 0.2f, 0.97f}}},
-        {5, rejeu::Pointeur{rejeu::Pointeur::Geste::Relache, false, {0, 0, -2}, {0, 0, 1}}},
+        {0, rejeu::Pointeur{G::Enfonce, true, 640, 360, 320, 180}},
+        {0, rejeu::Pointeur{G::Bouge, true, 640, 360, 321.5f, 178}},
+        {5, rejeu::Pointeur{G::Relache, false, 640, 360, -3, 400}},
         {5, rejeu::Direction{3, true}},
         {9, rejeu::Manette{false, -0.333333343f}},
         {12, rejeu::AttentionPerdue{}},
         {12, rejeu::Acceleration{true}},
+        // Another view's size, and a place no difference from the last one writes exactly.
+        {20, rejeu::Pointeur{G::Enfonce, true, 800, 450, 1e-30f, 0.1f}},
         {40, rejeu::RetourAuCentre{false}},
     };
     r.fin = {rejeu::Issue::Perdu, 40, 2, 5, 0x0000ABCDu};
@@ -68,8 +73,23 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
     ASSERT_EQ(lu.rejeu.evenements.size(), r.evenements.size());
     const auto& manette = std::get<rejeu::Manette>(lu.rejeu.evenements[4].entree);
     EXPECT_EQ(manette.valeur, -0.333333343f);
+    for (const std::size_t i : {1u, 2u, 7u}) {
+        const auto& ecrit = std::get<rejeu::Pointeur>(r.evenements[i].entree);
+        const auto& relu = std::get<rejeu::Pointeur>(lu.rejeu.evenements[i].entree);
+        EXPECT_EQ(relu.x, ecrit.x) << "input " << i;
+        EXPECT_EQ(relu.y, ecrit.y) << "input " << i;
+        EXPECT_EQ(relu.largeur, ecrit.largeur) << "input " << i;
+        EXPECT_EQ(relu.hauteur, ecrit.hauteur) << "input " << i;
+    }
+    EXPECT_NE(texte.find("\n0 bouge 1 1.5 -2\n"), std::string::npos)
+        << "a move is written as its difference from the last:\n"
+        << texte;
     EXPECT_EQ(lu.rejeu.fin.trace, 0x0000ABCDu);
     EXPECT_EQ(lu.rejeu.fin.issue, rejeu::Issue::Perdu);
+
+    const rejeu::Lecture compresse = rejeu::lire(engine::gzipped(texte));
+    ASSERT_EQ(compresse.erreur, "");
+    EXPECT_EQ(rejeu::ecrire(compresse.rejeu), texte) << "compressed, as the game writes it";
 
     Rejeu record = r;
     record.fin.issue = rejeu::Issue::Gagne;
@@ -83,9 +103,10 @@ struct CasRefuse {
     const char* raison;  // found in the message
 };
 
-// The valid text with its line `numero` (from 1) replaced by `ligne`.
-std::string avecLigne(int numero, const std::string& ligne) {
-    const std::string texte = rejeu::ecrire(unDeChaque());
+const std::string kValide = rejeu::ecrire(unDeChaque());
+
+// `texte` (the valid one unless said) with its line `numero` (from 1) replaced by `ligne`.
+std::string avecLigne(int numero, const std::string& ligne, const std::string& texte = kValide) {
     std::string out;
     int n = 0;
     for (std::size_t debut = 0; debut < texte.size();) {
@@ -105,14 +126,19 @@ TEST_P(ReplayRefused, SaysWhereAndWhy) {
     EXPECT_TRUE(lu.rejeu.evenements.empty()) << "nothing of a refused file is kept";
 }
 
-const std::string kValide = rejeu::ecrire(unDeChaque());
+std::string abime(std::string octets) {
+    octets[octets.size() / 2] = static_cast<char>(octets[octets.size() / 2] ^ 0x10);
+    return octets;
+}
+
+const std::string kCompresse = engine::gzipped(kValide);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"Vide", "", "avant sa dernière ligne"},
     CasRefuse{"PasUnRejeu", "P\x89NG\r\n\x1a\n", "pas un rejeu"},
-    CasRefuse{"FormatFutur", "tubrix-replay 3\n", "version plus récente"},
-    CasRefuse{"FormatAncien", "tubrix-replay 1\n", "version plus ancienne"},
+    CasRefuse{"FormatFutur", "tubrix-replay 4\n", "version plus récente"},
+    CasRefuse{"FormatAncien", "tubrix-replay 2\n", "version plus ancienne"},
     CasRefuse{"Tronque", kValide.substr(0, kValide.size() / 2), "ligne"},
     CasRefuse{"SansFin", kValide.substr(0, kValide.rfind("fin\n")), "avant sa dernière ligne"},
     CasRefuse{"ApresLaFin", kValide + "0 attention\n", "suit la dernière ligne"},
@@ -123,12 +149,21 @@ INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"EmpreinteCourte", avecLigne(3, "niveau 7 c0ffee"), "8 chiffres"},
     CasRefuse{"PasUnNombre", avecLigne(7, "raquette 0 nan 0"), "pas un nombre fini"},
     CasRefuse{"Infini", avecLigne(7, "raquette 0 1e39 0"), "ligne 7"},
-    CasRefuse{"HorsDeLOrdre", avecLigne(15, "6 pointeur bouge 1 0 0 -2 0 0 1"), "pas dans l'ordre"},
-    CasRefuse{"ApresLaFinDuNiveau", avecLigne(21, "41 retour 0"), "ligne 21"},
-    CasRefuse{"ManetteTropPenchee", avecLigne(18, "9 manette v 1.5"), "de -1 à 1"},
-    CasRefuse{"DirectionInconnue", avecLigne(17, "5 direction 4 1"), "ligne 17"},
-    CasRefuse{"CommandeInconnue", avecLigne(19, "12 souris 1"), "pas une commande connue"},
-    CasRefuse{"ValeurEnTrop", avecLigne(19, "12 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"ApresLaFinDuNiveau", avecLigne(25, "21 retour 0"), "ligne 25"},
+    CasRefuse{"ManetteTropPenchee", avecLigne(19, "4 manette v 1.5"), "de -1 à 1"},
+    CasRefuse{"DirectionInconnue", avecLigne(18, "0 direction 4 1"), "ligne 18"},
+    CasRefuse{"CommandeInconnue", avecLigne(20, "3 souris 1"), "pas une commande connue"},
+    CasRefuse{"ValeurEnTrop", avecLigne(20, "3 attention 1"), "prend 0 valeurs"},
+    CasRefuse{"PointeurSansVue", avecLigne(14, "0 attention"), "taille de sa vue"},
+    CasRefuse{"VueVide", avecLigne(14, "vue 0 360"), "ligne 14"},
+    CasRefuse{"PointeurHorsDesNombres",
+              avecLigne(24, "8 enfonce 1 3e38 0", avecLigne(23, "repere 3e38 0.1")),
+              "sort des nombres finis"},
+    CasRefuse{"CompresseTronque", kCompresse.substr(0, kCompresse.size() / 2), "abîmé ou incomplet"},
+    CasRefuse{"CompresseAbime", abime(kCompresse), "abîmé ou incomplet"},
+    CasRefuse{"CompresseSuiviDAutreChose", kCompresse + "x", "abîmé ou incomplet"},
+    CasRefuse{"CompresseTropGrand", engine::gzipped(std::string(rejeu::kTailleMax + 1, 'a')),
+              "décompressé est trop grand"},
     CasRefuse{"RecordPerdu", avecLigne(13, "record 1"), "un record est gagné"},
     CasRefuse{"GlissementFini", avecLigne(9, "glisse x 0.3 0 0.2 0.2"), "n'est pas fini"},
     CasRefuse{"GlissementSansDuree", avecLigne(9, "glisse x 0.3 0 0 0"), "ligne 9"},
@@ -149,39 +184,33 @@ TEST(ReplayFile, AFileThatIsNoReplayIsRefusedWithoutWaiting) {
 
     const auto fichier = dossier.chemin() / "niveau-7.replay";
     rejeu::ecrireFichier(fichier, unDeChaque());
+    EXPECT_EQ(tubrix_test::texteDe(fichier), kCompresse) << "kept compressed";
     const rejeu::Lecture lu = rejeu::lireFichier(fichier);
     EXPECT_EQ(lu.erreur, "");
     EXPECT_EQ(rejeu::ecrire(lu.rejeu), kValide);
 }
 
-// Between two timer events only the last pointer move counts (each one places the paddle
-// anew), so a drag keeps one a tick however fast the pointer reports.
-TEST(ReplayRecorder, KeepsTheLastPointerMoveBeforeEachTimerEvent) {
+// Each pointer move places the paddle from where the one before left it, so every input is
+// kept in its order, however many come between two timer events.
+TEST(ReplayRecorder, KeepsEveryInputInItsOrder) {
     Enregistreur e;
     e.commencer({}, 100);
     auto bouge = [](float x) {
-        return rejeu::Pointeur{rejeu::Pointeur::Geste::Bouge, true, {0, 0, -2}, {x, 0, 1}};
+        return rejeu::Pointeur{rejeu::Pointeur::Geste::Bouge, true, 640, 360, x, 10};
     };
-    e.noter(bouge(0.1f), 100, 0);
-    e.noter(bouge(0.2f), 100, 0);
+    e.noter(bouge(1), 100, 0);
+    e.noter(bouge(2), 100, 0);
     e.noter(rejeu::Direction{0, true}, 100, 0);
-    e.noter(bouge(0.3f), 100, 0);
-    e.noter(bouge(0.4f), 101, 0);
+    e.noter(bouge(3), 101, 0);
     const auto r = e.terminer({}, 103, 0, "v");
     ASSERT_TRUE(r);
     ASSERT_EQ(r->evenements.size(), 4u);
-    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[0].entree).direction.x, 0.2f);
-    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[2].entree).direction.x, 0.3f);
+    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[0].entree).x, 1.0f);
+    EXPECT_EQ(std::get<rejeu::Pointeur>(r->evenements[1].entree).x, 2.0f);
+    EXPECT_TRUE(std::holds_alternative<rejeu::Direction>(r->evenements[2].entree));
     EXPECT_EQ(r->evenements[3].avant, 1u);
     EXPECT_EQ(r->fin.evenementsMinuterie, 3u);
     EXPECT_FALSE(e.terminer({}, 104, 0, "v")) << "one level, one replay";
-
-    // Played again, the kept moves alone are given, each in the state the first of its run
-    // found: the trace is the same as the recorded one.
-    Enregistreur rejoue;
-    rejoue.commencer({}, 100);
-    for (const rejeu::Evenement& ev : r->evenements) rejoue.noter(ev.entree, 100 + ev.avant, 0);
-    EXPECT_EQ(rejoue.terminer({}, 103, 0, "v")->fin.trace, r->fin.trace);
 }
 
 // The room for a level's inputs is taken once, when the recorder is made: a level that needs

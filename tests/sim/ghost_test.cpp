@@ -10,12 +10,13 @@
 
 #include "sim_fixture.h"
 #include "support/file_text.h"
+#include "support/replay_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using tubrix_test::texteDe;
+using tubrix_test::texteDuRejeu;
 
 class Fantome : public tubrix_test::PartieSimulee {
   protected:
@@ -73,7 +74,7 @@ TEST_F(Fantome, RacesTheRecordRunStepForStepAndTakesNoPartInTheGame) {
         }
         return texte;
     };
-    EXPECT_TRUE(run(texteDe(second)) == run(texteDe(premier)));
+    EXPECT_TRUE(run(texteDuRejeu(second)) == run(texteDuRejeu(premier)));
     EXPECT_FALSE(sim_.formulaire().balleFantome->visible()) << "gone with the level";
 }
 

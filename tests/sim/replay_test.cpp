@@ -9,6 +9,7 @@
 
 #include "engine/anim/float_animation.h"
 #include "support/file_text.h"
+#include "support/replay_text.h"
 #include "support/temp_folder.h"
 #include "tools/tubrix-sim/simulator.h"
 
@@ -42,6 +43,7 @@ std::string verifier(const std::filesystem::path& documents, const std::filesyst
 }
 
 using tubrix_test::texteDe;
+using tubrix_test::texteDuRejeu;
 
 class ReplayOfALevel : public ::testing::TestWithParam<Partie> {};
 
@@ -49,7 +51,7 @@ TEST_P(ReplayOfALevel, PlaysAgainToTheSameEnd) {
     const tubrix_test::DossierTemporaire dossier;
     const auto fichier = dossier.chemin() / "niveau.replay";
     jouer(dossier.chemin(), GetParam().script, fichier);
-    const std::string texte = texteDe(fichier);
+    const std::string texte = texteDuRejeu(fichier);
     ASSERT_NE(texte.find(std::string("\nchemin ") + GetParam().chemin + "\n"), std::string::npos)
         << texte.substr(0, 200);
 
@@ -91,7 +93,7 @@ TEST(ReplayVerification, ALevelBegunWhileThePaddleGlidesPlaysAgainToTheSameEnd) 
         std::istringstream suite("wait 40\nreplay save " + fichier.string() + "\n");
         ASSERT_EQ(sim.executerScript(suite, out), 0) << out.str();
     }
-    EXPECT_NE(texteDe(fichier).find("\nglisse x "), std::string::npos);
+    EXPECT_NE(texteDuRejeu(fichier).find("\nglisse x "), std::string::npos);
     int statut = -1;
     const std::string verdict = verifier(dossier.chemin(), fichier, statut);
     EXPECT_EQ(statut, 0) << verdict;
@@ -103,7 +105,11 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
     const tubrix_test::DossierTemporaire dossier;
     const auto fichier = dossier.chemin() / "niveau.replay";
     jouer(dossier.chemin(), "click Button1\nautoplay on\nwait 40\n", fichier);
-    const std::string texte = texteDe(fichier);
+    const std::string texte = texteDuRejeu(fichier);
+    // A pointer move half-way through the level, a quarter of a pixel further across.
+    const std::size_t geste = texte.find(" bouge 1 ", texte.size() / 2);
+    ASSERT_NE(geste, std::string::npos);
+    const std::string bouge = texte.substr(geste, texte.find(' ', geste + 9) - geste);
 
     struct Alteration {
         const char* nom;
@@ -111,8 +117,7 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
         const char* verdict;
     };
     const Alteration alterations[] = {
-        {"un geste", "\n500 pointeur bouge 1 0 ", "\n500 pointeur bouge 1 0.25 ",
-         "\"match\":false"},
+        {"un geste", bouge + " ", bouge + ".25 ", "\"match\":false"},
         {"le niveau", "\nniveau 1 ", "\nniveau 2 ", "\"refused\":\"le niveau 2 a changé"},
         {"la version", "\njeu ", "\njeu 0", "\"refused\":\"ce rejeu a été enregistré par Tubrix 0"},
     };
@@ -128,6 +133,17 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
         EXPECT_EQ(statut, 1) << a.nom << ": " << verdict;
         EXPECT_NE(verdict.find(a.verdict), std::string::npos) << a.nom << ": " << verdict;
     }
+
+    // Any byte of the compressed file flipped: its checksum tells, and nothing is played.
+    std::string octets = texteDe(fichier);
+    octets[octets.size() / 2] = static_cast<char>(octets[octets.size() / 2] ^ 0x01);
+    const auto abime = dossier.chemin() / "abime.replay";
+    std::ofstream(abime, std::ios::binary) << octets;
+    int statut = -1;
+    const std::string verdict = verifier(dossier.chemin(), abime, statut);
+    EXPECT_EQ(statut, 1) << verdict;
+    EXPECT_NE(verdict.find("\"refused\":\"le fichier compressé est abîmé"), std::string::npos)
+        << verdict;
 }
 
 // A replay played again is recorded again, and the two files are the same byte for byte: the
@@ -148,10 +164,10 @@ TEST(ReplayVerification, AReplayPlayedAgainRecordsItselfByteForByte) {
         ASSERT_EQ(sim.executerScript(in, out), 0) << out.str();
     }
     jouer(dossier.chemin(), "replay load " + premier.string() + "\nwait 40\n", second);
-    const std::string texte = texteDe(premier);
+    const std::string texte = texteDuRejeu(premier);
     EXPECT_NE(texte.find("\nacceleration 0\nretour 0\n"), std::string::npos)
         << texte.substr(0, 200);
-    EXPECT_EQ(texteDe(second), texte);
+    EXPECT_EQ(texteDuRejeu(second), texte);
 }
 
 // A level won with a record keeps its replay beside the results file, one per level; a win

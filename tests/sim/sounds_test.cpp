@@ -70,7 +70,7 @@ struct Partie {
 
 TEST(SimSounds, EachEventIsHeardAtItsTickAndOnlyThen) {
     const Partie parties[] = {
-        {"the bot plays level 1", true, {"rebond", "agrandir", "niveauGagne"}},
+        {"the bot plays level 1", true, {"rebond", "niveauGagne"}},
         {"nobody plays level 1", false, {"rebond", "agrandir", "viePerdue", "niveauGagne"}},
     };
     for (const Partie& p : parties) {

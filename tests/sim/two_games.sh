@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Two copies of the game on one documents folder, each started before the other's wins, each
 # winning levels in turn: every level either won is in the file at the end, with the lower
-# count where both won it. A (the bot) and B (the paddle left in the middle) win level 1 and
-# then level 2, B each time just after A; each is the better player on one of the two levels,
-# so the file the two leave together is neither one's own.
+# count where both won it. A (the bot) and B (the paddle left in the middle, then on level 2
+# the bot after four seconds) win level 1 and then level 2, B each time just after A; each is
+# the better player on one of the two levels, so the file the two leave together is neither
+# one's own.
 set -euo pipefail
 sim=$1
 work=$(mktemp -d)
@@ -62,7 +63,7 @@ play() {
 # The two players' moves, level 1 from "Jouer" and level 2 from the won message's panel.
 a=('click Button1' 'autoplay on' 'wait 150' 'autoplay off' 'click panneauMessage' 'tick 1'
     'autoplay on' 'wait 150')
-b=('click Button1' 'wait 150' 'click panneauMessage' 'wait 150')
+b=('click Button1' 'wait 150' 'click panneauMessage' 'tick 400' 'autoplay on' 'wait 150')
 # Each alone, on a folder of its own, gives its own counts (the game is deterministic).
 alone() {
     mkdir "$work/$1"
@@ -89,7 +90,7 @@ done
 play 3 "$work/a.out" "${a[@]:0:2}"
 play 4 "$work/b.out" "${b[@]:0:1}"
 play 3 "$work/a.out" "${a[@]:3:4}"
-play 4 "$work/b.out" "${b[@]:2:1}"
+play 4 "$work/b.out" "${b[@]:2:3}"
 expected=$(printf '%s\r\n' "${best[@]}")
 [ "$(cat "$results")" = "$expected" ] ||
     fail "the file holds $(od -c "$results"), not the lower counts (${alone_a[*]} against ${alone_b[*]})"

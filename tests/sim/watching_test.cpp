@@ -10,12 +10,14 @@
 
 #include "sim_fixture.h"
 #include "support/file_text.h"
+#include "support/replay_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using tubrix_test::texteDe;
+using tubrix_test::texteDuRejeu;
 
 class Visionnage : public tubrix_test::PartieSimulee {
   protected:
@@ -62,7 +64,7 @@ TEST_F(Visionnage, ARecordRunPlaysAsRecordedWhateverThePlayerDoesAndStoresNothin
                          "\"last\":{\"level\":1,\"outcome\":\"gagne\",\"nbRebond\":7,"
                          "\"nbViePerdue\":0,\"timerEvents\":2549,\"inputs\":2548}"))
         << etat;
-    const std::string rejoue = texteDe(rejeuDuRecord(1));
+    const std::string rejoue = texteDuRejeu(rejeuDuRecord(1));
     EXPECT_TRUE(contient(rejoue, "\nissue gagne 2549 7 0 ")) << rejoue.substr(0, 300);
 
     etat = executer("wait 3\nstate\n");
@@ -111,14 +113,15 @@ TEST_F(Visionnage, ThePlayerStopsSpeedsUpAndLeavesAReplay) {
 // each file, and the game never waits on it; from the command line, the banner says why.
 TEST_F(Visionnage, AReplayThatCannotBeWatchedIsGreyedAndTold) {
     gagnerLePremierNiveau();
-    const std::string bon = texteDe(rejeuDuRecord(1));
+    const std::string bon = texteDuRejeu(rejeuDuRecord(1));
+    const std::string compresse = texteDe(rejeuDuRecord(1));
     std::string autreVersion = bon;
     autreVersion.replace(autreVersion.find("jeu "), 9, "jeu 0.0.1");
     const fs::path copie = dossier_.chemin() / "bon.replay";
     std::ofstream(copie) << bon;
     std::ofstream(rejeuDuRecord(1)) << autreVersion;
     std::ofstream(rejeuDuRecord(2)) << bon;  // level 1's run under level 2's name
-    std::ofstream(rejeuDuRecord(3)) << "tubrix-replay 2\njeu";
+    std::ofstream(rejeuDuRecord(3)) << compresse.substr(0, compresse.size() / 2);
     ASSERT_EQ(::mkfifo(rejeuDuRecord(4).c_str(), 0600), 0);
     fs::create_symlink(dossier_.chemin() / "nulle-part", rejeuDuRecord(5));
 
@@ -128,9 +131,9 @@ TEST_F(Visionnage, AReplayThatCannotBeWatchedIsGreyedAndTold) {
         int niveau;
         const char* raison;
     };
-    for (const Cas c : {Cas{1, "pas par cette version"}, Cas{2, "pas du niveau 2"},
-                        Cas{3, "au milieu d'une ligne"}, Cas{4, "pas un fichier ordinaire"},
-                        Cas{5, "un fichier qui n'existe pas"}}) {
+    for (const Cas c :
+         {Cas{1, "pas par cette version"}, Cas{2, "pas du niveau 2"}, Cas{3, "abîmé ou incomplet"},
+          Cas{4, "pas un fichier ordinaire"}, Cas{5, "un fichier qui n'existe pas"}}) {
         EXPECT_FALSE(f.panneauRecords->btnRevoir[c.niveau - 1]->enabled()) << c.niveau;
         const std::string nom = "niveau-" + std::to_string(c.niveau) + ".replay";
         const std::size_t message = etat.find(nom + " ne peut pas être revu : ");
