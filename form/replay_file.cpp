@@ -1,10 +1,10 @@
 #include "form/replay_file.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/files/atomic_file.h"
@@ -28,8 +28,9 @@ constexpr NomGeste kGestes[] = {
     {Pointeur::Geste::Relache, "relache"}};
 // clang-format on
 
+// By their bits: -0 is not 0. (The browser's C++ library has no std::bit_cast.)
 bool memesBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // A whole number as one ("320", not "3.2e+02"); else the fewest significant digits, nine at

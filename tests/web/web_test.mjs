@@ -292,6 +292,15 @@ try {
     await pixels(page, top, [[320, 180]], 'statistiques');
     check(stored.statistiques.length > 0 && stats && /^[0-9]+$/.test(stats.statistiques[0]),
           `after a reload "Statistiques" lists the result (${JSON.stringify(stats && stats.statistiques)})`);
+    // The record's replay, kept compressed in the page's storage beside the result, plays back.
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the menu again', (s) => !s.visible.includes('recStatistiques'), 5);
+    await page.mouse.click(476, top + 338);  // "Records", left of "Options"
+    await waitFor(page, 'the records', (s) => s.visible.includes('records'), 5);
+    await page.mouse.click(268, top + 104);  // level 1's "Revoir"
+    check(await waitFor(page, 'the replay watched', (s) => s.replay.watching && s.nbRebond > 0, 30),
+          'after a reload "Revoir" plays the record run kept in the page\'s storage');
+    await page.keyboard.press('Escape');
 
     // On a phone, held upright and sideways: fingers do what the mouse does.
     for (const [name, width, height] of [['portrait', 390, 844], ['landscape', 844, 390]])
