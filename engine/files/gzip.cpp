@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace {
 // 15 bits of window, plus 16: a gzip header and trailer rather than zlib's.
 constexpr int kGzipWindow = 15 + 16;
 constexpr std::size_t kChunk = 16 * 1024;
+// What zlib takes in one call (its counts are unsigned int).
+constexpr std::size_t kMostAtOnce = std::numeric_limits<uInt>::max();
 
 Bytef* entree(std::string_view bytes) {
     // zlib's input is not const before 1.2.9's ZLIB_CONST; it never writes to it.
@@ -21,6 +24,7 @@ Bytef* entree(std::string_view bytes) {
 }  // namespace
 
 std::string gzipped(std::string_view bytes) {
+    if (bytes.size() > kMostAtOnce) throw std::length_error("too much to compress at once");
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) !=
         Z_OK)
@@ -43,6 +47,7 @@ bool looksGzipped(std::string_view bytes) {
 }
 
 Gunzipped gunzipped(std::string_view bytes, std::size_t limit) {
+    if (bytes.size() > kMostAtOnce) return {{}, GunzipEnding::TooLarge};
     Gunzipped result;
     z_stream z{};
     if (inflateInit2(&z, kGzipWindow) != Z_OK) throw std::bad_alloc();
@@ -62,7 +67,6 @@ Gunzipped gunzipped(std::string_view bytes, std::size_t limit) {
             inflateEnd(&z);
             return {{}, GunzipEnding::TooLarge};
         }
-        if (status == Z_BUF_ERROR && z.avail_in == 0) break;  // cut short
     }
     inflateEnd(&z);
     if (status != Z_STREAM_END || z.avail_in != 0) return {{}, GunzipEnding::Damaged};
