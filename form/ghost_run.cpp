@@ -14,10 +14,11 @@ CourseFantome::CourseFantome(const ImagesFormulaire& images,
                              const std::optional<engine::FontFinder>& polices) {
     OptionsFormulaire options;
     // No documents folder, no settings file: the record run's results stay in memory and it
-    // tells nothing; a replay stores nothing anyway.
+    // tells nothing; a replay stores nothing anyway, and the run is not recorded again.
     options.environnement = [](const char*) -> const char* { return nullptr; };
     options.avertir = [](const std::string&) {};
     options.polices = polices;
+    options.placeDuRejeu = 0;
     jeu_ = std::make_unique<TfPrincipale>(images, std::move(options));
     jeu_->vue.setSize(kLargeurFenetre, kHauteurFenetre);
     jeu_->FormShow();

@@ -99,6 +99,9 @@ struct OptionsFormulaire {
     // The system's fonts, looked up in a configuration the program loaded (and shares with its
     // renderer), so it is read once. Unset: the form loads its own.
     std::optional<engine::FontFinder> polices;
+    // Room for the inputs of a level's replay, taken once. None: no replay is recorded (the
+    // ghost's hidden game plays one and keeps none).
+    std::size_t placeDuRejeu = Enregistreur::kPlace;
 
     static OptionsFormulaire avecDocuments(std::filesystem::path dossier) {
         OptionsFormulaire o;
@@ -401,7 +404,7 @@ class TfPrincipale {
     engine::ui::Control* retourCommandes_ = nullptr;
     // Replays (form/replays.cpp): what is being recorded, the last level recorded whole, and
     // the replay being played with the index of its next input.
-    Enregistreur enregistreur_;
+    Enregistreur enregistreur_{options_.placeDuRejeu};
     std::optional<rejeu::Rejeu> dernierRejeu_;
     std::uint64_t niveauxEnregistres_ = 0;
     struct RejeuJoue {
@@ -412,6 +415,7 @@ class TfPrincipale {
     std::optional<RejeuJoue> rejeuJoue_;
     rejeu::Depart departNiveau(rejeu::Chemin chemin) const;
     void noter(const rejeu::Entree& entree);
+    void noterPointeur(rejeu::Pointeur::Geste geste, const engine::PointerEvent& e);
     std::uint32_t empreinteEtat() const;
     // True when the level was recorded whole: its replay is dernierRejeu_.
     bool terminerEnregistrement(rejeu::Issue issue, bool record);

@@ -17,6 +17,8 @@ namespace rejeu {
 namespace {
 
 constexpr std::string_view kEntete = "tubrix-replay";
+constexpr float kPlaceMax = 1e6f;
+constexpr int kCoteMax = 0xFFFF;
 
 // clang-format off
 struct NomChemin { Chemin chemin; std::string_view nom; };
@@ -101,20 +103,22 @@ class EcritureEntrees {
     }
 
     void operator()(const Pointeur& p) {
+        // -0 is written as 0: the same place, and one way to write it.
+        const float x = p.x + 0.0f, y = p.y + 0.0f;
         if (p.largeur != largeur_ || p.hauteur != hauteur_) {
             out_ += "vue " + std::to_string(p.largeur) + " " + std::to_string(p.hauteur) + "\n";
             largeur_ = p.largeur;
             hauteur_ = p.hauteur;
         }
-        if (!ecartExact(x_, p.x) || !ecartExact(y_, p.y)) {
-            out_ += "repere " + reel(p.x) + " " + reel(p.y) + "\n";
-            x_ = p.x;
-            y_ = p.y;
+        if (!ecartExact(x_, x) || !ecartExact(y_, y)) {
+            out_ += "repere " + reel(x) + " " + reel(y) + "\n";
+            x_ = x;
+            y_ = y;
         }
-        ligne(nomDe(p.geste)) += std::string(" ") + drapeau(p.gauche) + " " + reel(p.x - x_) + " " +
-                                 reel(p.y - y_) + "\n";
-        x_ = p.x;
-        y_ = p.y;
+        ligne(nomDe(p.geste)) +=
+            std::string(" ") + drapeau(p.gauche) + " " + reel(x - x_) + " " + reel(y - y_) + "\n";
+        x_ = x;
+        y_ = y;
     }
     void operator()(const Direction& d) {
         ligne("direction") += " " + std::to_string(d.direction) + " " + drapeau(d.appuye) + "\n";
@@ -256,10 +260,23 @@ std::optional<Glissement> glissementLu(Lignes& l, char axe) {
 }
 
 template <typename Table>
-auto nomme(const Lignes& l, const Table& table, std::string_view mot) {
+auto trouve(const Table& table, std::string_view mot) -> decltype(&table[0]) {
     for (const auto& entree : table)
-        if (entree.nom == mot) return entree;
+        if (entree.nom == mot) return &entree;
+    return nullptr;
+}
+
+template <typename Table>
+auto nomme(const Lignes& l, const Table& table, std::string_view mot) {
+    if (const auto* entree = trouve(table, mot)) return *entree;
     throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nom connu à cet endroit");
+}
+
+// A place as the reader keeps it: -0 as 0, which point the same way.
+float place(const Lignes& l, float v) {
+    if (!std::isfinite(v) || std::abs(v) > kPlaceMax)
+        throw l.erreur("le pointeur est à plus d'un million de pixels de la vue");
+    return v + 0.0f;
 }
 
 // What the inputs' lines are read against: the timer events of the input before, the view's
@@ -270,49 +287,39 @@ struct Suite {
     float x = 0.0f, y = 0.0f;
 };
 
-void attenduValeurs(const Lignes& l, const std::vector<std::string_view>& m, std::size_t n) {
-    if (m.size() != n + 1)
-        throw l.erreur("\"" + std::string(m[0]) + "\" prend " + std::to_string(n) + " valeurs");
+// The line's word `cle` is followed by exactly `n` values.
+void prend(const Lignes& l, const std::vector<std::string_view>& m, std::size_t cle,
+           std::size_t n) {
+    if (m.size() != cle + 1 + n)
+        throw l.erreur("\"" + std::string(m[cle]) + "\" prend " + std::to_string(n) + " valeurs");
 }
 
 // A line that sets what the next inputs are read against, if this one is.
 bool repereLu(const Lignes& l, const std::vector<std::string_view>& m, Suite& suite) {
     if (m[0] == "vue") {
-        attenduValeurs(l, m, 2);
-        suite.largeur = entier<std::uint16_t>(l, m[1], 1, 0xFFFF);
-        suite.hauteur = entier<std::uint16_t>(l, m[2], 1, 0xFFFF);
+        prend(l, m, 0, 2);
+        suite.largeur = entier<std::uint16_t>(l, m[1], 1, kCoteMax);
+        suite.hauteur = entier<std::uint16_t>(l, m[2], 1, kCoteMax);
         return true;
     }
     if (m[0] == "repere") {
-        attenduValeurs(l, m, 2);
-        suite.x = reelLu(l, m[1]);
-        suite.y = reelLu(l, m[2]);
+        prend(l, m, 0, 2);
+        suite.x = place(l, reelLu(l, m[1]));
+        suite.y = place(l, reelLu(l, m[2]));
         return true;
     }
     return false;
 }
 
 float deplace(const Lignes& l, float& depuis, std::string_view ecart) {
-    const float v = depuis + reelLu(l, ecart);
-    if (!std::isfinite(v)) throw l.erreur("le pointeur sort des nombres finis");
-    depuis = v;
-    return v;
-}
-
-const NomGeste* gesteNomme(std::string_view mot) {
-    for (const NomGeste& n : kGestes)
-        if (n.nom == mot) return &n;
-    return nullptr;
+    depuis = place(l, depuis + reelLu(l, ecart));
+    return depuis;
 }
 
 Entree entreeLue(const Lignes& l, const std::vector<std::string_view>& m, Suite& suite) {
     const std::string_view type = m[1];
-    const std::size_t valeurs = m.size() - 2;
-    auto attendu = [&](std::size_t n) {
-        if (valeurs != n)
-            throw l.erreur("\"" + std::string(type) + "\" prend " + std::to_string(n) + " valeurs");
-    };
-    if (const NomGeste* geste = gesteNomme(type)) {
+    auto attendu = [&](std::size_t n) { prend(l, m, 1, n); };
+    if (const NomGeste* geste = trouve(kGestes, type)) {
         attendu(3);
         if (suite.largeur == 0) throw l.erreur("un pointeur vient après la taille de sa vue");
         const bool gauche = drapeauLu(l, m[2]);
@@ -395,6 +402,12 @@ Rejeu lireTout(std::string_view texte) {
 
 }  // namespace
 
+bool pointeurPossible(int largeur, int hauteur, float x, float y) {
+    auto cote = [](int n) { return n >= 1 && n <= kCoteMax; };
+    auto dedans = [](float v) { return std::isfinite(v) && std::abs(v) <= kPlaceMax; };
+    return cote(largeur) && cote(hauteur) && dedans(x) && dedans(y);
+}
+
 std::string empreinteEnTexte(std::uint32_t empreinte) {
     char texte[9];
     std::snprintf(texte, sizeof texte, "%08x", static_cast<unsigned>(empreinte));
@@ -434,7 +447,7 @@ Lecture lire(std::string_view octets) {
     if (octets.size() > kTailleMax) return {{}, "le fichier est trop grand pour un rejeu"};
     engine::Gunzipped texte;
     if (engine::looksGzipped(octets)) {
-        texte = engine::gunzipped(octets, kTailleMax);
+        texte = engine::gunzipped(octets, kTexteMax);
         if (texte.ending == engine::GunzipEnding::TooLarge)
             return {{}, "le fichier décompressé est trop grand pour un rejeu"};
         if (texte.ending == engine::GunzipEnding::Damaged)

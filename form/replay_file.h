@@ -19,9 +19,10 @@
 namespace rejeu {
 
 inline constexpr int kVersionFormat = 3;
-// Far more than a level takes, and little enough to read at once: the file's size, and its
-// text's once inflated.
+// Far more than a level takes, and little enough to read at once: the file as it is kept, and
+// its text once inflated, which holds a recorder filled with the longest lines there are.
 inline constexpr std::size_t kTailleMax = 4u << 20;
+inline constexpr std::size_t kTexteMax = 16u << 20;
 inline constexpr std::size_t kEvenementsMax = 100'000;
 
 // How the level began, each through the game's own path: from the menu or the level selection
@@ -71,6 +72,11 @@ struct Manette {
     bool horizontal = true;
     float valeur = 0.0f;
 };
+// Whether a replay can place a pointer there again: a view of 1 to 65535 pixels a side, and a
+// place within a million pixels of it (a pointer held outside the window goes a little way
+// beyond its edges, never that far).
+bool pointeurPossible(int largeur, int hauteur, float x, float y);
+
 // The window lost the player's attention: keys held are let go.
 struct AttentionPerdue {};
 // A setting changed during the level.

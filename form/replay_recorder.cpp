@@ -22,7 +22,7 @@ std::uint32_t Enregistreur::depuisDebut(std::uint64_t minuterie) const {
 
 void Enregistreur::noter(const rejeu::Entree& entree, std::uint64_t minuterie, std::uint32_t etat) {
     if (!enCours_ || deborde_) return;
-    if (evenements_.size() == kPlace) {
+    if (evenements_.size() == place_) {
         deborde_ = true;
         return;
     }

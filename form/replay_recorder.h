@@ -19,7 +19,9 @@ class Enregistreur {
     // with more is played as usual and not kept.
     static constexpr std::size_t kPlace = 65'536;
 
-    Enregistreur() { evenements_.reserve(kPlace); }
+    explicit Enregistreur(std::size_t place = kPlace) : place_(place) {
+        evenements_.reserve(place);
+    }
 
     // A level begins through `depart.chemin`, `minuterie` timer events into the run.
     void commencer(const rejeu::Depart& depart, std::uint64_t minuterie);
@@ -40,6 +42,7 @@ class Enregistreur {
   private:
     std::uint32_t depuisDebut(std::uint64_t minuterie) const;
 
+    std::size_t place_;
     bool enCours_ = false;
     bool deborde_ = false;
     rejeu::Depart depart_;

@@ -65,6 +65,20 @@ void TfPrincipale::noter(const rejeu::Entree& entree) {
     if (enregistreur_.enCours()) enregistreur_.noter(entree, timer_.events(), empreinteEtat());
 }
 
+// The event as a replay keeps it: where the pointer was in the view, the view's size and whether
+// the left button is held; the ray comes from them and the game's state, which a replay gives
+// again. A pointer a replay could not place again leaves the level unrecorded, not recorded
+// wrong.
+void TfPrincipale::noterPointeur(rejeu::Pointeur::Geste geste, const engine::PointerEvent& e) {
+    const int largeur = affichage3D.width(), hauteur = affichage3D.height();
+    if (!rejeu::pointeurPossible(largeur, hauteur, e.x, e.y)) {
+        enregistreur_.abandonner();
+        return;
+    }
+    noter(rejeu::Pointeur{geste, e.shift.left, static_cast<std::uint16_t>(largeur),
+                          static_cast<std::uint16_t>(hauteur), e.x + 0.0f, e.y + 0.0f});
+}
+
 bool TfPrincipale::terminerEnregistrement(rejeu::Issue issue, bool record) {
     const rejeu::Fin fin{issue, 0, nbRebond, nbViePerdue, 0, record};
     auto r = enregistreur_.terminer(fin, timer_.events(), empreinteEtat(), rejeu::versionJeu());

@@ -16,7 +16,7 @@ constexpr std::size_t kChunk = 16 * 1024;
 // What zlib takes in one call (its counts are unsigned int).
 constexpr std::size_t kMostAtOnce = std::numeric_limits<uInt>::max();
 
-Bytef* entree(std::string_view bytes) {
+Bytef* input(std::string_view bytes) {
     // zlib's input is not const before 1.2.9's ZLIB_CONST; it never writes to it.
     return reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
 }
@@ -26,11 +26,11 @@ Bytef* entree(std::string_view bytes) {
 std::string gzipped(std::string_view bytes) {
     if (bytes.size() > kMostAtOnce) throw std::length_error("too much to compress at once");
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) !=
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) !=
         Z_OK)
         throw std::bad_alloc();
     std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())), '\0');
-    z.next_in = entree(bytes);
+    z.next_in = input(bytes);
     z.avail_in = static_cast<uInt>(bytes.size());
     z.next_out = reinterpret_cast<Bytef*>(out.data());
     z.avail_out = static_cast<uInt>(out.size());
@@ -51,7 +51,7 @@ Gunzipped gunzipped(std::string_view bytes, std::size_t limit) {
     Gunzipped result;
     z_stream z{};
     if (inflateInit2(&z, kGzipWindow) != Z_OK) throw std::bad_alloc();
-    z.next_in = entree(bytes);
+    z.next_in = input(bytes);
     z.avail_in = static_cast<uInt>(bytes.size());
     int status = Z_OK;
     while (status == Z_OK) {

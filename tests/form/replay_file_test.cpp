@@ -38,7 +38,7 @@ Rejeu unDeChaque() {
                 true};
     using G = rejeu::Pointeur::Geste;
     r.evenements = {
-        {0, rejeu::Pointeur{G::Enfonce, true, 640, 360, 320, 180}},
+        {0, rejeu::Pointeur{G::Enfonce, true, 640, 360, 320, -0.0f}},
         {0, rejeu::Pointeur{G::Bouge, true, 640, 360, 321.5f, 178}},
         {5, rejeu::Pointeur{G::Relache, false, 640, 360, -3, 400}},
         {5, rejeu::Direction{3, true}},
@@ -81,7 +81,9 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
         EXPECT_EQ(relu.largeur, ecrit.largeur) << "input " << i;
         EXPECT_EQ(relu.hauteur, ecrit.hauteur) << "input " << i;
     }
-    EXPECT_NE(texte.find("\n0 bouge 1 1.5 -2\n"), std::string::npos)
+    EXPECT_FALSE(std::signbit(std::get<rejeu::Pointeur>(lu.rejeu.evenements[0].entree).y))
+        << "-0 is the same place as 0, written one way";
+    EXPECT_NE(texte.find("\n0 bouge 1 1.5 178\n"), std::string::npos)
         << "a move is written as its difference from the last:\n"
         << texte;
     EXPECT_EQ(lu.rejeu.fin.trace, 0x0000ABCDu);
@@ -156,13 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"ValeurEnTrop", avecLigne(20, "3 attention 1"), "prend 0 valeurs"},
     CasRefuse{"PointeurSansVue", avecLigne(14, "0 attention"), "taille de sa vue"},
     CasRefuse{"VueVide", avecLigne(14, "vue 0 360"), "ligne 14"},
-    CasRefuse{"PointeurHorsDesNombres",
-              avecLigne(24, "8 enfonce 1 3e38 0", avecLigne(23, "repere 3e38 0.1")),
-              "sort des nombres finis"},
+    CasRefuse{"RepereTropLoin", avecLigne(23, "repere 1000000.1 0.1"), "plus d'un million"},
+    CasRefuse{"PointeurTropLoin", avecLigne(24, "8 enfonce 1 0 -1000001"), "plus d'un million"},
     CasRefuse{"CompresseTronque", kCompresse.substr(0, kCompresse.size() / 2), "abîmé ou incomplet"},
     CasRefuse{"CompresseAbime", abime(kCompresse), "abîmé ou incomplet"},
     CasRefuse{"CompresseSuiviDAutreChose", kCompresse + "x", "abîmé ou incomplet"},
-    CasRefuse{"CompresseTropGrand", engine::gzipped(std::string(rejeu::kTailleMax + 1, 'a')),
+    CasRefuse{"CompresseTropGrand", engine::gzipped(std::string(rejeu::kTexteMax + 1, 'a')),
               "décompressé est trop grand"},
     CasRefuse{"RecordPerdu", avecLigne(13, "record 1"), "un record est gagné"},
     CasRefuse{"GlissementFini", avecLigne(9, "glisse x 0.3 0 0.2 0.2"), "n'est pas fini"},
@@ -170,6 +171,29 @@ INSTANTIATE_TEST_SUITE_P(Textes, ReplayRefused, ::testing::Values(
     CasRefuse{"TropGrand", std::string(rejeu::kTailleMax + 1, 'a'), "trop grand"}),
     [](const auto& instance) { return std::string(instance.param.nom); });
 // clang-format on
+
+// The longest text a recorder can fill (each input a pointer far from the last, in a view of
+// another size, after the most timer events) still reads back: a level recorded is never kept
+// as a file the game then refuses.
+TEST(ReplayFile, AFullRecorderOfTheLongestLinesReadsBack) {
+    Rejeu r = unDeChaque();
+    r.evenements.clear();
+    constexpr std::uint32_t kEcart = 65'535;
+    for (std::uint32_t i = 0; i < Enregistreur::kPlace; ++i) {
+        // Nine digits and an exponent, one way and the other.
+        const float loin = (i % 2 ? -1.0f : 1.0f) * (1e-5f + static_cast<float>(i) * 1e-11f);
+        const auto cote = static_cast<std::uint16_t>(i % 2 ? 65'535 : 65'534);
+        r.evenements.push_back({i * kEcart, rejeu::Pointeur{rejeu::Pointeur::Geste::Relache, false,
+                                                            cote, cote, loin, -loin}});
+    }
+    r.fin.evenementsMinuterie = (Enregistreur::kPlace - 1) * kEcart;
+    const std::string texte = rejeu::ecrire(r);
+    EXPECT_GT(texte.size(), rejeu::kTailleMax) << "the file's own limit would refuse it as text";
+    const rejeu::Lecture lu = rejeu::lire(engine::gzipped(texte));
+    ASSERT_EQ(lu.erreur, "");
+    EXPECT_EQ(lu.rejeu.evenements.size(), Enregistreur::kPlace);
+    EXPECT_EQ(rejeu::ecrire(lu.rejeu), texte);
+}
 
 // What sits at a replay's name may be anything: it is never read past what a replay holds, and
 // a FIFO never blocks the game.

@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Chemins, ReplayOfALevel, ::testing::Values(
            "click Button1\nautoplay keys\nwait 40\nclick panneauMessage\nwait 40\n", "suivant"},
     Partie{"NiveauPerduSansJoueur", "click Button1\nwait 60\n", "partie"},
     Partie{"ReessayeApresLaDefaite",
-           "click Button1\nwait 60\nclick btnReessayer\nautoplay on\nwait 40\n", "reessayer"}),
+           "click Button1\nwait 60\nclick btnReessayer\nautoplay on\nwait 40\n", "reessayer"},
+    // Several moves between two timer events, in fractions of a pixel, and the window made
+    // larger in the middle of the drag: played again in a view of the default size.
+    Partie{"GestesRapprochesDansUneVueAgrandie",
+           "click Button1\nwait 4\npress 320 180\nmove 330 182\nmove 341.5 185.25\n"
+           "move 350 179\ntick 1\nresize 800 450\nmove 420 230\nmove 300 200\ntick 3\n"
+           "move 250 240\ntick 1\nrelease 250 240\nwait 60\n", "partie"}),
     [](const auto& instance) { return std::string(instance.param.nom); });
 // clang-format on
 
@@ -99,6 +105,58 @@ TEST(ReplayVerification, ALevelBegunWhileThePaddleGlidesPlaysAgainToTheSameEnd) 
     EXPECT_EQ(statut, 0) << verdict;
 }
 
+// A pointer a replay could not place again (a view with no size, a place a million pixels
+// away) leaves its level unrecorded rather than recorded wrong; the level plays on as usual.
+TEST(ReplayVerification, APointerNoReplayCouldPlaceAgainLeavesTheLevelUnrecorded) {
+    struct Cas {
+        const char* nom;
+        int largeur, hauteur;
+        float x;
+        bool garde;
+    };
+    for (const Cas c : {Cas{"dans la vue", 640, 360, 300.0f, true},
+                        Cas{"a un million de pixels", 640, 360, 1e6f, true},
+                        Cas{"plus loin", 640, 360, 1.5e6f, false},
+                        Cas{"une vue sans taille", 0, 0, 300.0f, false}}) {
+        const tubrix_test::DossierTemporaire dossier;
+        Simulateur sim(ImagesFormulaire::charger(TUBRIX_ASSET_DIR),
+                       {.documents = dossier.chemin()});
+        std::ostringstream out;
+        std::istringstream debut(kVersLeMenu + "click Button1\nwait 4\n");
+        ASSERT_EQ(sim.executerScript(debut, out), 0) << out.str();
+        TfPrincipale& f = sim.formulaire();
+        f.affichage3D.setSize(c.largeur, c.hauteur);
+        engine::PointerEvent e;
+        e.x = c.x;
+        e.y = 100.0f;
+        e.shift.left = true;
+        f.raquetteJoueurMouseDown(*f.raquetteJoueur, e);
+        f.raquetteJoueurMouseUp(*f.raquetteJoueur, e);
+        f.affichage3D.setSize(640, 360);
+        std::istringstream fin("wait 60\n");
+        ASSERT_EQ(sim.executerScript(fin, out), 0) << out.str();
+        EXPECT_TRUE(f.layMessage->visible()) << c.nom << ": the level ran to its end";
+        EXPECT_EQ(f.dernierRejeu().has_value(), c.garde) << c.nom;
+    }
+}
+
+// The first pointer move after `depuis` in a replay's text, `ecart` pixels further across;
+// where its line goes on.
+std::size_t decaler(std::string& texte, std::size_t depuis, float ecart) {
+    const std::size_t debut = texte.find(" bouge 1 ", depuis) + 9;
+    const std::size_t fin = texte.find(' ', debut);
+    std::ostringstream dx;
+    dx << std::stof(texte.substr(debut, fin - debut)) + ecart;
+    texte.replace(debut, fin - debut, dx.str());
+    return fin;
+}
+
+std::string remplace(std::string texte, const std::string& avant, const std::string& apres) {
+    const std::size_t ou = texte.find(avant);
+    if (ou != std::string::npos) texte.replace(ou, avant.size(), apres);
+    return texte;
+}
+
 // One input changed, and the level is not the one recorded: its trace tells, even where the
 // result stays the same. A level changed since, or another version, is refused outright.
 TEST(ReplayVerification, AnAlteredReplayIsTold) {
@@ -106,28 +164,27 @@ TEST(ReplayVerification, AnAlteredReplayIsTold) {
     const auto fichier = dossier.chemin() / "niveau.replay";
     jouer(dossier.chemin(), "click Button1\nautoplay on\nwait 40\n", fichier);
     const std::string texte = texteDuRejeu(fichier);
-    // A pointer move half-way through the level, a quarter of a pixel further across.
-    const std::size_t geste = texte.find(" bouge 1 ", texte.size() / 2);
-    ASSERT_NE(geste, std::string::npos);
-    const std::string bouge = texte.substr(geste, texte.find(' ', geste + 9) - geste);
+    // A pointer move half-way through the level a quarter of a pixel further across, and the
+    // next one as far back: one input changed, the moves after it where they were.
+    std::string unGeste = texte;
+    decaler(unGeste, decaler(unGeste, texte.size() / 2, 0.25f), -0.25f);
 
     struct Alteration {
         const char* nom;
-        std::string avant, apres;
+        std::string altere;
         const char* verdict;
     };
     const Alteration alterations[] = {
-        {"un geste", bouge + " ", bouge + ".25 ", "\"match\":false"},
-        {"le niveau", "\nniveau 1 ", "\nniveau 2 ", "\"refused\":\"le niveau 2 a changé"},
-        {"la version", "\njeu ", "\njeu 0", "\"refused\":\"ce rejeu a été enregistré par Tubrix 0"},
+        {"un geste", unGeste, "\"match\":false"},
+        {"le niveau", remplace(texte, "\nniveau 1 ", "\nniveau 2 "),
+         "\"refused\":\"le niveau 2 a changé"},
+        {"la version", remplace(texte, "\njeu ", "\njeu 0"),
+         "\"refused\":\"ce rejeu a été enregistré par Tubrix 0"},
     };
     for (const Alteration& a : alterations) {
-        const std::size_t ou = texte.find(a.avant);
-        ASSERT_NE(ou, std::string::npos) << a.nom;
-        std::string altere = texte;
-        altere.replace(ou, a.avant.size(), a.apres);
+        ASSERT_NE(a.altere, texte) << a.nom;
         const auto autre = dossier.chemin() / "altere.replay";
-        std::ofstream(autre) << altere;
+        std::ofstream(autre) << a.altere;
         int statut = -1;
         const std::string verdict = verifier(dossier.chemin(), autre, statut);
         EXPECT_EQ(statut, 1) << a.nom << ": " << verdict;

@@ -12,7 +12,7 @@ namespace tubrix_test {
 // A replay file's text, from the compressed bytes the game keeps (what `zcat` shows a player);
 // empty when it cannot be read.
 inline std::string texteDuRejeu(const std::filesystem::path& fichier) {
-    return engine::gunzipped(texteDe(fichier), rejeu::kTailleMax).bytes;
+    return engine::gunzipped(texteDe(fichier), rejeu::kTexteMax).bytes;
 }
 
 }  // namespace tubrix_test
