@@ -272,11 +272,15 @@ auto nomme(const Lignes& l, const Table& table, std::string_view mot) {
     throw l.erreur("\"" + std::string(mot) + "\" n'est pas un nom connu à cet endroit");
 }
 
-// A place as the reader keeps it: -0 as 0, which point the same way.
+// A place the ray's arithmetic stays finite for: within a million pixels of the view.
+bool placePossible(float v) {
+    return std::isfinite(v) && std::abs(v) <= kPlaceMax;
+}
+
 float place(const Lignes& l, float v) {
-    if (!std::isfinite(v) || std::abs(v) > kPlaceMax)
+    if (!placePossible(v))
         throw l.erreur("le pointeur est à plus d'un million de pixels de la vue");
-    return v + 0.0f;
+    return v;
 }
 
 // What the inputs' lines are read against: the timer events of the input before, the view's
@@ -404,8 +408,7 @@ Rejeu lireTout(std::string_view texte) {
 
 bool pointeurPossible(int largeur, int hauteur, float x, float y) {
     auto cote = [](int n) { return n >= 1 && n <= kCoteMax; };
-    auto dedans = [](float v) { return std::isfinite(v) && std::abs(v) <= kPlaceMax; };
-    return cote(largeur) && cote(hauteur) && dedans(x) && dedans(y);
+    return cote(largeur) && cote(hauteur) && placePossible(x) && placePossible(y);
 }
 
 std::string empreinteEnTexte(std::uint32_t empreinte) {

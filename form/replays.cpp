@@ -76,7 +76,7 @@ void TfPrincipale::noterPointeur(rejeu::Pointeur::Geste geste, const engine::Poi
         return;
     }
     noter(rejeu::Pointeur{geste, e.shift.left, static_cast<std::uint16_t>(largeur),
-                          static_cast<std::uint16_t>(hauteur), e.x + 0.0f, e.y + 0.0f});
+                          static_cast<std::uint16_t>(hauteur), e.x, e.y});
 }
 
 bool TfPrincipale::terminerEnregistrement(rejeu::Issue issue, bool record) {

@@ -11,6 +11,9 @@ begin_run() {
     game=$1
     shots=$2
     [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+    # The game on this display and nowhere else: should SDL not reach it for a moment, the game
+    # ends with its own message instead of opening its window on another video driver.
+    export SDL_VIDEODRIVER=x11
     command -v xdotool >/dev/null && command -v convert >/dev/null ||
         { echo "xdotool and ImageMagick needed"; exit 1; }
     rm -rf "$shots"
