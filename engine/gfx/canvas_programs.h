@@ -15,6 +15,8 @@ class CanvasPrograms {
     // Makes the program for `mode` current, with the frame's size set. Its uniform locations
     // were looked up once, when it was made; its samplers read units 0 (glyphs) and 1 (layer).
     void use(std::uint32_t mode, Vec2 frameSize);
+    // How many programs have been compiled so far.
+    std::size_t built() const { return programs_.size(); }
 
   private:
     struct Entry {

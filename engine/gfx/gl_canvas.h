@@ -42,6 +42,8 @@ class GlCanvas final : public ui::Canvas {
     void shareFonts(FontFinder finder) { text_.shareFonts(std::move(finder)); }
     // True while the canvas's own GL state is set, between its first call and a pause.
     bool drawing() const { return phase_ == Phase::Drawing; }
+    // How many programs the canvas has compiled so far.
+    std::size_t programsBuilt() const { return programs_.built(); }
     // Runs before the canvas sets its GL state to draw, after begin or a pause (the renderer
     // finishes its 3D draws there, so the overlays land over them).
     std::function<void()> beforeDrawing;

@@ -1,6 +1,9 @@
 #include "engine/gfx/gl_objects.h"
 
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine::gl {
 
@@ -82,7 +85,20 @@ Program makeProgram(const char* vertexSource, const char* fragmentSource) {
         glGetProgramInfoLog(program.id(), sizeof log, nullptr, log);
         throw std::runtime_error(std::string("a shader program failed to link: ") + log);
     }
+    // Detached, the shaders go with their handles below: attached, the driver would keep each
+    // one's compiled form for the program's life, though only the linked program is drawn with.
+    glDetachShader(program.id(), vs.id());
+    glDetachShader(program.id(), fs.id());
     return program;
+}
+
+void releaseCompiler() {
+#ifndef __EMSCRIPTEN__  // a browser's compiler is its own to keep
+    glReleaseShaderCompiler();
+#endif
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 GLint uniform(const Program& program, const char* name) {

@@ -66,6 +66,10 @@ Framebuffer makeFramebuffer();
 Renderbuffer makeRenderbuffer();
 // Compiles and links; throws std::runtime_error with the driver's log on failure.
 Program makeProgram(const char* vertexSource, const char* fragmentSource);
+// Hands back what compiling holds once a picture's programs are made: the driver's compiler
+// (Mesa's keeps megabytes of built-in functions from the first compile on) and the heap it
+// freed. The next program made brings the compiler back, for a few milliseconds.
+void releaseCompiler();
 GLint uniform(const Program& program, const char* name);
 
 }  // namespace engine::gl

@@ -98,6 +98,12 @@ ui::Canvas& GlRenderer::canvas() {
 
 void GlRenderer::beginFrame(const FrameSetup& frame) {
     canvas_->end();  // a frame never ended must not carry its open groups into this one
+    // Programs made for the picture before: the compiler is released now that it is shown,
+    // rather than held through play (a picture seldom needs a program the one before did not).
+    if (programsBuilt() != programsAtRelease_) {
+        gl::releaseCompiler();
+        programsAtRelease_ = programsBuilt();
+    }
     ++frameNumber_;
     frame_ = frame;
     localLights_ = std::any_of(frame.lights.begin(), frame.lights.end(),
@@ -345,6 +351,10 @@ void GlRenderer::endFrame(const DissolveEffect& effect) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
     if (effect.enabled && effect.target) drawDissolve(effect);
+}
+
+std::size_t GlRenderer::programsBuilt() const {
+    return programs_.built() + canvas_->programsBuilt() + (dissolveProgram_ ? 1 : 0);
 }
 
 void GlRenderer::drawDissolve(const DissolveEffect& effect) {

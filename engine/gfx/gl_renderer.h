@@ -112,6 +112,7 @@ class GlRenderer final : public Renderer {
     void issue(const Pending& draw);
     void setCulling(bool on);
     void drawDissolve(const DissolveEffect& effect);
+    std::size_t programsBuilt() const;
 
     int samples_;
     FirstPicture first_;
@@ -128,6 +129,7 @@ class GlRenderer final : public Renderer {
 
     ScenePrograms programs_;
     std::optional<gl::Program> dissolveProgram_;  // compiled for the first dissolve
+    std::size_t programsAtRelease_ = 0;  // how many were built when the compiler was last released
     gl::VertexArray emptyVao_;
     gl::Framebuffer sceneFbo_;  // the multisampled target, when antialiasing
     gl::Renderbuffer sceneColor_;

@@ -1,5 +1,6 @@
 #include "engine/gfx/scene_programs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -42,6 +43,11 @@ void setFrame(ScenePrograms::Program& p, const FrameSetup& frame) {
 }
 
 }  // namespace
+
+std::size_t ScenePrograms::built() const {
+    return static_cast<std::size_t>(std::count_if(programs_.begin(), programs_.end(),
+                                                  [](const auto& p) { return p.has_value(); }));
+}
 
 ScenePrograms::Program& ScenePrograms::compiled(SurfaceKind kind) {
     auto& slot = programs_[static_cast<std::size_t>(kind)];

@@ -31,6 +31,8 @@ class ScenePrograms {
     // Binds the program for `kind`, with the camera and the lights of `frame` (numbered
     // `frameNumber`) set on it.
     Program& use(SurfaceKind kind, const FrameSetup& frame, std::uint64_t frameNumber);
+    // How many programs have been compiled so far.
+    std::size_t built() const;
 
   private:
     Program& compiled(SurfaceKind kind);
