@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,13 +81,38 @@ class FontFileErrors : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(FontFileErrors, MissingFileIsNamed) {
-    const auto file = dir_ / "Nowhere-Bold.ttf";
-    try {
-        FontFace face(file);
-        FAIL() << "opened a file that does not exist";
-    } catch (const FontError& e) {
-        EXPECT_THAT(e.what(), AllOf(HasSubstr(file.string()), HasSubstr("missing")));
+// What stands where a font was found: each is refused at once with the file named, and none
+// blocks (a FIFO waits for a writer when opened as a plain file is).
+struct NotAFontCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* said;
+};
+
+// clang-format off
+const NotAFontCase kNotFonts[] = {
+    {"missing", [](const std::filesystem::path&) {}, "missing"},
+    {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "cannot be read"},
+    {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "cannot be read"},
+    {"cut short", [](const std::filesystem::path& f) {
+        std::ifstream whole(findFontFile({"DejaVu Sans"}), std::ios::binary);
+        std::string head(4096, '\0');
+        whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(f, std::ios::binary) << head;
+    }, ""},
+};
+// clang-format on
+
+TEST_F(FontFileErrors, WhatIsNotAFontFileIsRefusedAndNamed) {
+    for (const NotAFontCase& c : kNotFonts) {
+        const auto file = dir_ / (std::string(c.name) + ".ttf");
+        c.make(file);
+        try {
+            FontFace face(file);
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const FontError& e) {
+            EXPECT_THAT(e.what(), AllOf(HasSubstr(file.string()), HasSubstr(c.said))) << c.name;
+        }
     }
 }
 
