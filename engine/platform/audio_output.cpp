@@ -1,6 +1,7 @@
 #include "engine/platform/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <thread>
@@ -14,6 +15,7 @@ struct AudioOutput::Native {
     // Written by `opening`, read once it is joined.
     bool started = false;
     SDL_AudioDeviceID device = 0;
+    void* alsa = nullptr;  // ALSA's library, held while its reporter is ours
 };
 
 namespace {
@@ -23,6 +25,23 @@ void fillFromMixer(void* userdata, Uint8* stream, int bytes) {
     auto* mixer = static_cast<audio::Mixer*>(userdata);
     const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
     mixer->mix(reinterpret_cast<float*>(stream), frames, kChannels);
+}
+
+// ALSA's reporter, keeping quiet.
+void quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA writes eight lines of its own on standard error, and
+// SDL's error then says the same in one, which the game prints. ALSA's library is loaded with
+// SDL's (or not at all, where ALSA is not installed); its reporter is set here before SDL asks it
+// for the card. The handle returned keeps the library, and so the reporter, in place.
+void* quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) return nullptr;
+    using Reporter = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetReporter = int (*)(Reporter);
+    if (auto set = reinterpret_cast<SetReporter>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(quiet);
+    return alsa;
 }
 
 bool startAudio() {
@@ -55,6 +74,7 @@ AudioOutput::AudioOutput(audio::Mixer& mixer, std::function<void()> prepare)
     : mixer_(mixer), native_(std::make_unique<Native>()) {
     native_->opening = std::thread([native = native_.get(), &mixer, prepare = std::move(prepare)] {
         if (prepare) prepare();
+        native->alsa = quietenAlsa();
         native->started = startAudio();
         if (native->started) native->device = openDevice(mixer);
         SDL_TLSCleanup();  // a thread SDL did not make: what SDL kept for it goes with it
@@ -65,6 +85,7 @@ AudioOutput::~AudioOutput() {
     native_->opening.join();
     if (native_->device != 0) SDL_CloseAudioDevice(native_->device);
     if (native_->started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (native_->alsa != nullptr) dlclose(native_->alsa);
 }
 
 }  // namespace engine
