@@ -350,7 +350,10 @@ void GlRenderer::endFrame(const DissolveEffect& effect) {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
-    if (effect.enabled && effect.target) drawDissolve(effect);
+    // At no progress the dissolve shows none of its target (no pixel's pattern is below 0): the
+    // pass would shade the whole frame only to discard it, a third of a picture's cost while a
+    // level's start holds the dissolve on at 0.
+    if (effect.enabled && effect.target && effect.progress() > 0.0f) drawDissolve(effect);
 }
 
 std::size_t GlRenderer::programsBuilt() const {
