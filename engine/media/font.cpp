@@ -1,10 +1,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <system_error>
 #include <utility>
@@ -14,34 +10,7 @@
 
 namespace engine {
 
-// What FreeType reads the face's file through. Given a path, FreeType maps the whole file, and
-// every page it touches stays in the process's memory (with the system's read-around, most of
-// each face: a megabyte for the game's three); through a stream it copies only the tables it
-// keeps and each glyph as it is asked for. The file is opened as a regular file only, so a FIFO
-// where a font was found never blocks the game.
-struct FontFace::Stream {
-    UniqueFd fd;
-    FT_StreamRec rec{};
-};
-
 namespace {
-
-// FreeType's read: `count` bytes at `offset`, as many as could be read; a count of 0 is a seek,
-// refused (nonzero) beyond the end.
-unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                       unsigned long count) {
-    if (count == 0) return offset <= stream->size ? 0 : 1;
-    const int fd = static_cast<int>(stream->descriptor.value);
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t n =
-            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<unsigned long>(n);
-    }
-    return done;
-}
 
 const char* weightName(FontWeight weight) {
     switch (weight) {
@@ -70,7 +39,6 @@ std::string freetypeReason(FT_Error error) {
         case FT_Err_Cannot_Open_Resource:
             return "it is missing or cannot be read";
         case FT_Err_Unknown_File_Format:
-        case FT_Err_Invalid_Stream_Operation:  // shorter than a font's header says
             return "it is not a font file FreeType can read";
         case FT_Err_Invalid_File_Format:
             return "the file is damaged";
@@ -107,22 +75,16 @@ FontFace::FontFace(const std::filesystem::path& file, long index) : file_(file) 
         throw FontError("cannot open the font file " + quoted(file) +
                         ": the font library failed to start (" + freetypeReason(error) + ")");
     library_.reset(library);
-    stream_ = std::make_unique<Stream>();
+    // FreeType opens the file as it comes, and a FIFO put where a font was found would block the
+    // game: what is there is first opened as a regular file, without waiting. FreeType then
+    // maps the file, so that reading a glyph's advance as text is laid out costs no call.
     ReadEnding why = ReadEnding::Whole;
     int openError = 0;
-    stream_->fd = openRegularFile(file, why, openError);
-    struct stat opened {};
-    if (!stream_->fd || ::fstat(stream_->fd.get(), &opened) != 0)
+    if (!openRegularFile(file, why, openError))
         throw FontError("cannot open the font file " + quoted(file) + ": " +
                         freetypeReason(FT_Err_Cannot_Open_Resource));
-    stream_->rec.size = static_cast<unsigned long>(opened.st_size);
-    stream_->rec.descriptor.value = stream_->fd.get();
-    stream_->rec.read = readFont;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &stream_->rec;
     FT_Face face = nullptr;
-    if (FT_Error error = FT_Open_Face(library, &args, index, &face))
+    if (FT_Error error = FT_New_Face(library, file.c_str(), index, &face))
         throw FontError("cannot open the font file " + quoted(file) + ": " + freetypeReason(error));
     face_.reset(face);
 }
@@ -132,7 +94,6 @@ FontFace::~FontFace() = default;
 FontFace::FontFace(FontFace&& other) noexcept
     : file_(std::move(other.file_)),
       library_(std::move(other.library_)),
-      stream_(std::move(other.stream_)),
       face_(std::move(other.face_)) {}
 
 FontFace& FontFace::operator=(FontFace&& other) noexcept {
@@ -141,7 +102,6 @@ FontFace& FontFace::operator=(FontFace&& other) noexcept {
         // release the library first.
         face_.reset();
         library_ = std::move(other.library_);
-        stream_ = std::move(other.stream_);
         face_ = std::move(other.face_);
         file_ = std::move(other.file_);
     }

@@ -92,12 +92,9 @@ class FontFace {
         void operator()(FT_FaceRec_* face) const;
     };
 
-    struct Stream;
-
     std::filesystem::path file_;
     // Declared before the face so the face is released first.
     std::unique_ptr<FT_LibraryRec_, LibraryDone> library_;
-    std::unique_ptr<Stream> stream_;
     std::unique_ptr<FT_FaceRec_, FaceDone> face_;
 };
 
