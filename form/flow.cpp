@@ -127,9 +127,13 @@ void TfPrincipale::LancerPartie(std::int32_t niveau) {
 }
 
 void TfPrincipale::aniTransitionProcess() {
-    DissolveTransitionEffect1->enabled = true;
-    DissolveTransitionEffect1->setProgress(DissolveTransitionEffect1->progress() - 1);
-    affichage3D.invalidate();
+    auto& fondu = *DissolveTransitionEffect1;
+    const bool montre = fondu.enabled;
+    const float progres = fondu.progress();
+    fondu.enabled = true;
+    fondu.setProgress(progres - 1);
+    // Once the dissolve has run down, the picture stays as it is until the animation ends.
+    if (!montre || fondu.progress() != progres) affichage3D.invalidate();
 }
 
 void TfPrincipale::aniTransitionFinish() {

@@ -40,6 +40,7 @@ GlCanvas::~GlCanvas() = default;
 
 void GlCanvas::begin(GLuint framebuffer, int width, int height) {
     end();
+    if (width != width_ || height != height_) held_.forget();  // the layers are made again
     framebuffer_ = framebuffer;
     width_ = width;
     height_ = height;
@@ -49,7 +50,7 @@ void GlCanvas::begin(GLuint framebuffer, int width, int height) {
 
 void GlCanvas::pause() {
     if (phase_ != Phase::Drawing) return;
-    while (!groups_.empty()) endGroup();
+    while (held_.holding() || !groups_.empty()) endGroup();
     clips_.clear();
     batch_.setClip(clip());
     batch_.flush();
@@ -99,6 +100,7 @@ Vec4 GlCanvas::clip() const {
 
 void GlCanvas::pushClip(const RectF& rect) {
     if (!enter()) return;
+    if (held_.holding()) return held_.calls().pushClip(rect);
     const Vec4 outer = clip();
     Vec4 inner{std::max(outer.x, rect.x), std::max(outer.y, rect.y),
                std::min(outer.z, rect.right()), std::min(outer.w, rect.bottom())};
@@ -109,21 +111,37 @@ void GlCanvas::pushClip(const RectF& rect) {
 }
 
 void GlCanvas::popClip() {
-    if (!enter() || clips_.empty()) return;
+    if (!enter()) return;
+    if (held_.holding()) return held_.calls().popClip();
+    if (clips_.empty()) return;
     clips_.pop_back();
     batch_.setClip(clip());
 }
 
 void GlCanvas::beginGroup(float opacity) {
     if (!enter()) return;
+    if (held_.idle() && groups_.empty()) held_.start(clip());
+    if (held_.holding()) return held_.beginGroup(opacity);
+    openGroup(opacity);
+}
+
+void GlCanvas::endGroup() {
+    if (!enter()) return;
+    if (held_.holding()) {
+        if (held_.endGroup()) compositeHeld();
+        return;
+    }
+    if (!groups_.empty()) closeGroup();
+}
+
+void GlCanvas::openGroup(float opacity) {
     batch_.flush();
     groups_.push_back({std::clamp(opacity, 0.0f, 1.0f), batch_.takeExtent()});
     layers_.open(groups_.size() - 1);
     glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
 }
 
-void GlCanvas::endGroup() {
-    if (!enter() || groups_.empty()) return;
+void GlCanvas::closeGroup() {
     batch_.flush();
     const Extent drawn = batch_.takeExtent();
     layers_.drawn(groups_.size() - 1, drawn);
@@ -133,6 +151,14 @@ void GlCanvas::endGroup() {
     bindTarget();
     composite(layer, group.opacity, drawn);
     batch_.include(group.outside);
+}
+
+// The outermost group has ended: its layer is drawn, unless it holds the same already.
+void GlCanvas::compositeHeld() {
+    if (!held_.layerHoldsThem()) return held_.draw(*this);
+    ++groupsKept_;
+    const LayerPool::Layer& layer = layers_.at(0);
+    composite(layer.color.id(), std::clamp(held_.opacity(), 0.0f, 1.0f), layer.used);
 }
 
 void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
@@ -155,18 +181,22 @@ void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
 }
 
 void GlCanvas::fillRect(const RectF& rect, float radius, const ui::Brush& brush) {
+    if (held_.holding()) return held_.calls().fillRect(rect, radius, brush);
     fill(QuadKind::Rect, rect, radius, brush);
 }
 
 void GlCanvas::strokeRect(const RectF& rect, float radius, const ui::Stroke& stroke) {
+    if (held_.holding()) return held_.calls().strokeRect(rect, radius, stroke);
     outline(QuadKind::Rect, rect, radius, stroke);
 }
 
 void GlCanvas::fillEllipse(const RectF& rect, const ui::Brush& brush) {
+    if (held_.holding()) return held_.calls().fillEllipse(rect, brush);
     fill(QuadKind::Ellipse, rect, 0, brush);
 }
 
 void GlCanvas::strokeEllipse(const RectF& rect, const ui::Stroke& stroke) {
+    if (held_.holding()) return held_.calls().strokeEllipse(rect, stroke);
     outline(QuadKind::Ellipse, rect, 0, stroke);
 }
 
@@ -189,6 +219,7 @@ void GlCanvas::outline(QuadKind kind, const RectF& rect, float radius, const ui:
 }
 
 void GlCanvas::drawText(const ui::TextRun& run) {
+    if (held_.holding()) return held_.calls().drawText(run);
     if (run.text.empty() || (run.style.color >> 24) == 0 || !enter()) return;
     text_.add(run, batch_);
 }

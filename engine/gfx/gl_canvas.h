@@ -5,6 +5,7 @@
 
 #include "engine/gfx/canvas_programs.h"
 #include "engine/gfx/gl_objects.h"
+#include "engine/gfx/held_group.h"
 #include "engine/gfx/layer_pool.h"
 #include "engine/gfx/quad_batch.h"
 #include "engine/gfx/quad_mode.h"
@@ -18,7 +19,8 @@ namespace engine {
 // distance to the edge, which antialiases every edge, corner and outline alike; text comes from
 // a glyph atlas; groups are drawn into offscreen layers and composited at their opacity; clips
 // travel with each quad and are applied per pixel. Quads are batched: one draw call for each
-// run of quads of one mode (quad_mode.h) into one target.
+// run of quads of one mode (quad_mode.h) into one target. An outermost group that draws what
+// its layer already holds is only composited again (held_group.h).
 //
 // The renderer that owns it brackets each frame with begin and end, and pauses it when it goes
 // back to 3D drawing. Calls outside a frame draw nothing.
@@ -42,6 +44,9 @@ class GlCanvas final : public ui::Canvas {
     void shareFonts(FontFinder finder) { text_.shareFonts(std::move(finder)); }
     // True while the canvas's own GL state is set, between its first call and a pause.
     bool drawing() const { return phase_ == Phase::Drawing; }
+    // How many outermost groups were composited from what their layer held, without being
+    // drawn again.
+    std::size_t groupsKept() const { return groupsKept_; }
     // How many programs the canvas has compiled so far.
     std::size_t programsBuilt() const { return programs_.built(); }
     // Runs before the canvas sets its GL state to draw, after begin or a pause (the renderer
@@ -71,6 +76,9 @@ class GlCanvas final : public ui::Canvas {
     Vec4 clip() const;  // left, top, right, bottom
     void fill(QuadKind kind, const RectF& rect, float radius, const ui::Brush& brush);
     void outline(QuadKind kind, const RectF& rect, float radius, const ui::Stroke& stroke);
+    void openGroup(float opacity);
+    void closeGroup();
+    void compositeHeld();
     void composite(GLuint layer, float opacity, const Extent& drawn);
 
     CanvasPrograms programs_;
@@ -79,6 +87,8 @@ class GlCanvas final : public ui::Canvas {
     LayerPool layers_;
     std::vector<Vec4> clips_;
     std::vector<Group> groups_;
+    HeldGroup held_;
+    std::size_t groupsKept_ = 0;
     Phase phase_ = Phase::Closed;
     GLuint framebuffer_ = 0;
     int width_ = 0;

@@ -23,6 +23,7 @@ struct FontSpec {
     float size = 12;     // in pixels, for rasterised text; extruded text is scaled to its box
     FontWeight weight = FontWeight::Regular;
     FontSlant slant = FontSlant::Regular;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // Thrown with a message a player can act on: which font or file, and what is wrong with it.

@@ -55,6 +55,40 @@ std::string describe(const DrawCommand& command) {
     return out.str();
 }
 
+void replay(const std::vector<DrawCommand>& commands, Canvas& canvas) {
+    for (const DrawCommand& c : commands) {
+        switch (c.kind) {
+            case Kind::BeginGroup:
+                canvas.beginGroup(c.opacity);
+                break;
+            case Kind::EndGroup:
+                canvas.endGroup();
+                break;
+            case Kind::PushClip:
+                canvas.pushClip(c.rect);
+                break;
+            case Kind::PopClip:
+                canvas.popClip();
+                break;
+            case Kind::FillRect:
+                canvas.fillRect(c.rect, c.radius, c.brush);
+                break;
+            case Kind::StrokeRect:
+                canvas.strokeRect(c.rect, c.radius, c.stroke);
+                break;
+            case Kind::FillEllipse:
+                canvas.fillEllipse(c.rect, c.brush);
+                break;
+            case Kind::StrokeEllipse:
+                canvas.strokeEllipse(c.rect, c.stroke);
+                break;
+            case Kind::Text:
+                canvas.drawText(c.text);
+                break;
+        }
+    }
+}
+
 DrawCommand& RecordingCanvas::record(DrawCommand::Kind kind) {
     DrawCommand& command = commands_.emplace_back();
     command.kind = kind;

@@ -28,10 +28,14 @@ struct DrawCommand {
     Brush brush;
     Stroke stroke;
     TextRun text;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // A short readable form, such as `fillRect 481,336 158x23 r11.5`, for test messages.
 std::string describe(const DrawCommand& command);
+
+// Makes the calls the commands were recorded from, in order, on `canvas`.
+void replay(const std::vector<DrawCommand>& commands, Canvas& canvas);
 
 // Keeps every call as a command, in order: for tests, and for drivers that inspect a frame.
 class RecordingCanvas final : public Canvas {

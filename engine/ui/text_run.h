@@ -16,6 +16,7 @@ struct TextStyle {
     FontSpec font;
     std::uint32_t color = 0xFF000000;
     TextAlign align = TextAlign::Left;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // One line of text ready to draw. `band` is the line's box in absolute pixels: as wide as the
@@ -25,6 +26,7 @@ struct TextRun {
     std::string text;  // UTF-8, no line breaks
     RectF band;
     TextStyle style;
+    bool operator==(const TextRun&) const = default;
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/gl_canvas.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/dissolve_effect.h"
@@ -89,8 +90,12 @@ class GlCanvasFrames : public testing::Test {
 
     // One frame: the background, the overlays, then the dissolve (off unless given).
     static Picture frame(const std::string& shot, const Overlays& overlays,
-                         std::uint32_t background = kBlack, const DissolveEffect& effect = {}) {
-        renderer_->beginFrame(setup(background));
+                         std::uint32_t background = kBlack, const DissolveEffect& effect = {},
+                         float scale = 1) {
+        FrameSetup frame = setup(background);
+        frame.width = static_cast<int>(kWidth * scale);
+        frame.height = static_cast<int>(kHeight * scale);
+        renderer_->beginFrame(frame);
         overlays(renderer_->canvas());
         renderer_->endFrame(effect);
         return saved(shot);
@@ -276,6 +281,90 @@ TEST_F(GlCanvasFrames, AGroupShowsNothingOfAnEarlierGroupsLayer) {
                            twoCorners(c);
                        }),
                  {{200, 150, kBlack}, {25, 25, 0xFF404040}});
+}
+
+// A group such as the lives bar: a panel, a life, a line of text and a group of its own, under
+// the clip it begins in.
+struct GroupLook {
+    float opacity = 0.8f;
+    std::uint32_t fill = kBottom;
+    RectF panel{40, 40, 320, 70};
+    std::string text = "Niveau 3";
+    float nestedOpacity = 0.5f;
+    RectF clip{0, 0, kWidth, kHeight};
+};
+
+void drawGroup(Canvas& c, const GroupLook& look) {
+    const RectF& p = look.panel;
+    c.pushClip(look.clip);
+    c.beginGroup(look.opacity);
+    c.fillRect(p, 12, Brush::verticalGradient(look.fill, kTop));
+    c.fillEllipse({p.x + 10, p.y + 10, 50, 50}, Brush::radial(kRim, kCentre));
+    c.drawText({look.text, {p.x + 70, p.y + 15, 150, 40}, {{"DejaVu Sans", 28}, kWhite}});
+    c.beginGroup(look.nestedOpacity);
+    overlapping(c, p.x + 220, kWhite);
+    c.endGroup();
+    c.endGroup();
+    c.popClip();
+}
+
+// The overlays repeat from picture to picture, so an outermost group whose calls are those its
+// layer was last drawn with is only composited again. Whatever differs must be drawn anew: each
+// picture is compared, byte for byte, with the same overlays drawn from scratch.
+TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
+    struct Case {
+        const char* name;
+        Overlays overlays;
+        bool kept;  // the first group is composited from its layer as it was
+        float scale = 1;
+    };
+    const GroupLook base;
+    const auto with = [&](auto change) {
+        GroupLook look = base;
+        change(look);
+        return [look](Canvas& c) { drawGroup(c, look); };
+    };
+    const Overlays elsewhere = with([](GroupLook& g) { g.panel = {100, 200, 200, 60}; });
+    const Overlays unrelated = with([](GroupLook& g) { g.text = "un autre"; });
+    const std::vector<Case> cases{
+        {"the same calls", with([](GroupLook&) {}), true},
+        {"another opacity of its own", with([](GroupLook& g) { g.opacity = 0.4f; }), true},
+        {"another colour", with([](GroupLook& g) { g.fill = 0xFF2A5C7C; }), false},
+        {"another text", with([](GroupLook& g) { g.text = "Niveau 4"; }), false},
+        {"the panel moved by a pixel", with([](GroupLook& g) { g.panel.x += 1; }), false},
+        {"a nested group's opacity", with([](GroupLook& g) { g.nestedOpacity = 0.6f; }), false},
+        {"another clip around it", with([](GroupLook& g) {
+             g.clip = {0, 0, 200, kHeight};
+         }),
+         false},
+        {"a smaller frame", with([](GroupLook&) {}), false, 0.75f},
+        {"after another group in the same picture",
+         [&](Canvas& c) {
+             elsewhere(c);
+             drawGroup(c, base);
+         },
+         false},
+        {"before another group in the same picture",
+         [&](Canvas& c) {
+             drawGroup(c, base);
+             elsewhere(c);
+         },
+         true},
+    };
+    auto& canvas = dynamic_cast<GlCanvas&>(renderer_->canvas());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        frame("held-before", [&](Canvas& c) { drawGroup(c, base); });
+        const std::size_t keptBefore = canvas.groupsKept();
+        const Picture shot = frame("held-after", k.overlays, kBlack, {}, k.scale);
+        EXPECT_EQ(canvas.groupsKept() - keptBefore, k.kept ? 1u : 0u);
+
+        frame("held-unrelated", unrelated, kBlack, {}, k.scale);  // the layer is drawn over
+        const std::size_t keptBeforeFresh = canvas.groupsKept();
+        const Picture fresh = frame("held-fresh", k.overlays, kBlack, {}, k.scale);
+        ASSERT_EQ(canvas.groupsKept(), keptBeforeFresh) << "the reference must be drawn anew";
+        EXPECT_TRUE(shot.rgba == fresh.rgba) << "the picture differs from the same drawn anew";
+    }
 }
 
 TEST_F(GlCanvasFrames, ClipsIntersectAndPopBack) {
