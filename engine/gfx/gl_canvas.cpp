@@ -40,11 +40,13 @@ GlCanvas::~GlCanvas() = default;
 
 void GlCanvas::begin(GLuint framebuffer, int width, int height) {
     end();
-    if (width != width_ || height != height_) held_.forget();  // the layers are made again
+    if (width != width_ || height != height_) held_.forgetFrom(0);  // the layers are made again
     framebuffer_ = framebuffer;
     width_ = width;
     height_ = height;
-    layers_.resize(width, height);
+    outerLayers_.resize(width, height);
+    innerLayers_.resize(width, height);
+    held_.newPicture();
     phase_ = Phase::Ready;
 }
 
@@ -64,6 +66,11 @@ void GlCanvas::pause() {
 void GlCanvas::end() {
     pause();
     phase_ = Phase::Closed;
+    // The layers of groups this picture no longer has (a hint gone, a replay's bar) go, but the
+    // first stays for the next group that comes.
+    const std::size_t kept = std::max<std::size_t>(held_.groupsInPicture(), 1);
+    outerLayers_.dropFrom(kept);
+    held_.forgetFrom(kept);
 }
 
 // Sets the canvas's GL state on the first call after begin or pause; false outside a frame.
@@ -90,8 +97,16 @@ bool GlCanvas::enter() {
 
 void GlCanvas::bindTarget() {
     GLuint target = framebuffer_;
-    if (!groups_.empty()) target = layers_.at(groups_.size() - 1).framebuffer.id();
+    if (!groups_.empty()) {
+        auto [pool, slot] = layerFor(groups_.size() - 1);
+        target = pool.at(slot).framebuffer.id();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+std::pair<LayerPool&, std::size_t> GlCanvas::layerFor(std::size_t depth) {
+    if (depth == 0) return {outerLayers_, held_.order()};
+    return {innerLayers_, depth - 1};
 }
 
 Vec4 GlCanvas::clip() const {
@@ -137,15 +152,17 @@ void GlCanvas::endGroup() {
 void GlCanvas::openGroup(float opacity) {
     batch_.flush();
     groups_.push_back({std::clamp(opacity, 0.0f, 1.0f), batch_.takeExtent()});
-    layers_.open(groups_.size() - 1);
+    auto [pool, slot] = layerFor(groups_.size() - 1);
+    pool.open(slot);
     glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
 }
 
 void GlCanvas::closeGroup() {
     batch_.flush();
     const Extent drawn = batch_.takeExtent();
-    layers_.drawn(groups_.size() - 1, drawn);
-    const GLuint layer = layers_.at(groups_.size() - 1).color.id();
+    auto [pool, slot] = layerFor(groups_.size() - 1);
+    pool.drawn(slot, drawn);
+    const GLuint layer = pool.at(slot).color.id();
     const Group group = groups_.back();
     groups_.pop_back();
     bindTarget();
@@ -157,7 +174,7 @@ void GlCanvas::closeGroup() {
 void GlCanvas::compositeHeld() {
     if (!held_.layerHoldsThem()) return held_.draw(*this);
     ++groupsKept_;
-    const LayerPool::Layer& layer = layers_.at(0);
+    const LayerPool::Layer& layer = outerLayers_.at(held_.order());
     composite(layer.color.id(), std::clamp(held_.opacity(), 0.0f, 1.0f), layer.used);
 }
 

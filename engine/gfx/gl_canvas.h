@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/canvas_programs.h"
 #include "engine/gfx/gl_objects.h"
-#include "engine/gfx/held_group.h"
+#include "engine/gfx/held_groups.h"
 #include "engine/gfx/layer_pool.h"
 #include "engine/gfx/quad_batch.h"
 #include "engine/gfx/quad_mode.h"
@@ -19,8 +20,9 @@ namespace engine {
 // distance to the edge, which antialiases every edge, corner and outline alike; text comes from
 // a glyph atlas; groups are drawn into offscreen layers and composited at their opacity; clips
 // travel with each quad and are applied per pixel. Quads are batched: one draw call for each
-// run of quads of one mode (quad_mode.h) into one target. An outermost group that draws what
-// its layer already holds is only composited again (held_group.h).
+// run of quads of one mode (quad_mode.h) into one target. Each outermost group of a picture
+// keeps a layer of its own, and one that draws what its layer already holds is only composited
+// again (held_groups.h); nested groups share one layer per depth.
 //
 // The renderer that owns it brackets each frame with begin and end, and pauses it when it goes
 // back to 3D drawing. Calls outside a frame draw nothing.
@@ -76,6 +78,8 @@ class GlCanvas final : public ui::Canvas {
     Vec4 clip() const;  // left, top, right, bottom
     void fill(QuadKind kind, const RectF& rect, float radius, const ui::Brush& brush);
     void outline(QuadKind kind, const RectF& rect, float radius, const ui::Stroke& stroke);
+    // The pool and slot of the layer for groups nested `depth` deep (0: outermost).
+    std::pair<LayerPool&, std::size_t> layerFor(std::size_t depth);
     void openGroup(float opacity);
     void closeGroup();
     void compositeHeld();
@@ -84,10 +88,11 @@ class GlCanvas final : public ui::Canvas {
     CanvasPrograms programs_;
     QuadBatch batch_;
     TextPainter text_;
-    LayerPool layers_;
+    LayerPool outerLayers_;  // by the outermost group's order in the picture
+    LayerPool innerLayers_;  // by depth, from 1
     std::vector<Vec4> clips_;
     std::vector<Group> groups_;
-    HeldGroup held_;
+    HeldGroups held_;
     std::size_t groupsKept_ = 0;
     Phase phase_ = Phase::Closed;
     GLuint framebuffer_ = 0;

@@ -312,56 +312,57 @@ void drawGroup(Canvas& c, const GroupLook& look) {
 // layer was last drawn with is only composited again. Whatever differs must be drawn anew: each
 // picture is compared, byte for byte, with the same overlays drawn from scratch.
 TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
-    struct Case {
-        const char* name;
-        Overlays overlays;
-        bool kept;  // the first group is composited from its layer as it was
-        float scale = 1;
-    };
     const GroupLook base;
     const auto with = [&](auto change) {
         GroupLook look = base;
         change(look);
-        return [look](Canvas& c) { drawGroup(c, look); };
+        return Overlays([look](Canvas& c) { drawGroup(c, look); });
     };
+    const Overlays same = with([](GroupLook&) {});
     const Overlays elsewhere = with([](GroupLook& g) { g.panel = {100, 200, 200, 60}; });
     const Overlays unrelated = with([](GroupLook& g) { g.text = "un autre"; });
+    const auto both = [](Overlays first, Overlays second) {
+        return Overlays([=](Canvas& c) {
+            first(c);
+            second(c);
+        });
+    };
+    struct Case {
+        const char* name;
+        Overlays before;
+        Overlays after;
+        std::size_t kept;  // groups composited from their layers as they were
+        float scale = 1;
+    };
     const std::vector<Case> cases{
-        {"the same calls", with([](GroupLook&) {}), true},
-        {"another opacity of its own", with([](GroupLook& g) { g.opacity = 0.4f; }), true},
-        {"another colour", with([](GroupLook& g) { g.fill = 0xFF2A5C7C; }), false},
-        {"another text", with([](GroupLook& g) { g.text = "Niveau 4"; }), false},
-        {"the panel moved by a pixel", with([](GroupLook& g) { g.panel.x += 1; }), false},
-        {"a nested group's opacity", with([](GroupLook& g) { g.nestedOpacity = 0.6f; }), false},
-        {"another clip around it", with([](GroupLook& g) {
+        {"the same calls", same, same, 1},
+        {"another opacity of its own", same, with([](GroupLook& g) { g.opacity = 0.4f; }), 1},
+        {"another colour", same, with([](GroupLook& g) { g.fill = 0xFF2A5C7C; }), 0},
+        {"another text", same, with([](GroupLook& g) { g.text = "Niveau 4"; }), 0},
+        {"the panel moved by a pixel", same, with([](GroupLook& g) { g.panel.x += 1; }), 0},
+        {"a nested group's opacity", same, with([](GroupLook& g) { g.nestedOpacity = 0.6f; }), 0},
+        {"another clip around it", same, with([](GroupLook& g) {
              g.clip = {0, 0, 200, kHeight};
          }),
-         false},
-        {"a smaller frame", with([](GroupLook&) {}), false, 0.75f},
-        {"after another group in the same picture",
-         [&](Canvas& c) {
-             elsewhere(c);
-             drawGroup(c, base);
-         },
-         false},
-        {"before another group in the same picture",
-         [&](Canvas& c) {
-             drawGroup(c, base);
-             elsewhere(c);
-         },
-         true},
+         0},
+        {"a smaller frame", same, same, 0, 0.75f},
+        {"a group before it in the same picture", same, both(elsewhere, same), 0},
+        {"a group after it in the same picture", same, both(same, elsewhere), 1},
+        {"the same two groups", both(same, elsewhere), both(same, elsewhere), 2},
+        {"the first of two groups gone", both(same, elsewhere), elsewhere, 0},
+        {"the second of two groups gone", both(same, elsewhere), same, 1},
     };
     auto& canvas = dynamic_cast<GlCanvas&>(renderer_->canvas());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        frame("held-before", [&](Canvas& c) { drawGroup(c, base); });
+        frame("held-before", k.before);
         const std::size_t keptBefore = canvas.groupsKept();
-        const Picture shot = frame("held-after", k.overlays, kBlack, {}, k.scale);
-        EXPECT_EQ(canvas.groupsKept() - keptBefore, k.kept ? 1u : 0u);
+        const Picture shot = frame("held-after", k.after, kBlack, {}, k.scale);
+        EXPECT_EQ(canvas.groupsKept() - keptBefore, k.kept);
 
-        frame("held-unrelated", unrelated, kBlack, {}, k.scale);  // the layer is drawn over
+        frame("held-unrelated", unrelated, kBlack, {}, k.scale);  // the layers are drawn over
         const std::size_t keptBeforeFresh = canvas.groupsKept();
-        const Picture fresh = frame("held-fresh", k.overlays, kBlack, {}, k.scale);
+        const Picture fresh = frame("held-fresh", k.after, kBlack, {}, k.scale);
         ASSERT_EQ(canvas.groupsKept(), keptBeforeFresh) << "the reference must be drawn anew";
         EXPECT_TRUE(shot.rgba == fresh.rgba) << "the picture differs from the same drawn anew";
     }
