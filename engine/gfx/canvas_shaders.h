@@ -67,7 +67,7 @@ flat in vec4 clip;      // left, top, right, bottom
 flat in vec4 color0;
 flat in vec4 color1;
 uniform sampler2D glyphs;  // coverage in red
-uniform sampler2D layer;   // a finished group, premultiplied, the size of the frame
+uniform sampler2D layer;   // a finished group, premultiplied, its texels one per pixel
 out vec4 fragment;
 
 // The share of a pixel inside an edge `d` pixels away (negative: inside).
@@ -132,7 +132,9 @@ void main() {
 #if KIND == GLYPH
     fragment = color0 * texelFetch(glyphs, ivec2(texel), 0).r;
 #elif KIND == LAYER
-    fragment = texelFetch(layer, ivec2(gl_FragCoord.xy), 0) * shape.z;
+    // The texel runs down the frame from the layer's top-left corner; its rows run up.
+    ivec2 at = ivec2(texel);
+    fragment = texelFetch(layer, ivec2(at.x, textureSize(layer, 0).y - 1 - at.y), 0) * shape.z;
 #else
     fragment = brush() * shapeCoverage();
 #endif

@@ -44,8 +44,7 @@ void GlCanvas::begin(GLuint framebuffer, int width, int height) {
     framebuffer_ = framebuffer;
     width_ = width;
     height_ = height;
-    outerLayers_.resize(width, height);
-    innerLayers_.resize(width, height);
+    layers_.resize(width, height);
     held_.newPicture();
     phase_ = Phase::Ready;
 }
@@ -66,11 +65,7 @@ void GlCanvas::pause() {
 void GlCanvas::end() {
     pause();
     phase_ = Phase::Closed;
-    // The layers of groups this picture no longer has (a hint gone, a replay's bar) go, but the
-    // first stays for the next group that comes.
-    const std::size_t kept = std::max<std::size_t>(held_.groupsInPicture(), 1);
-    outerLayers_.dropFrom(kept);
-    held_.forgetFrom(kept);
+    held_.forgetFrom(held_.groupsInPicture());  // a hint gone, a replay's bar
 }
 
 // Sets the canvas's GL state on the first call after begin or pause; false outside a frame.
@@ -97,16 +92,8 @@ bool GlCanvas::enter() {
 
 void GlCanvas::bindTarget() {
     GLuint target = framebuffer_;
-    if (!groups_.empty()) {
-        auto [pool, slot] = layerFor(groups_.size() - 1);
-        target = pool.at(slot).framebuffer.id();
-    }
+    if (!groups_.empty()) target = layers_.at(groups_.size() - 1).framebuffer.id();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-}
-
-std::pair<LayerPool&, std::size_t> GlCanvas::layerFor(std::size_t depth) {
-    if (depth == 0) return {outerLayers_, held_.order()};
-    return {innerLayers_, depth - 1};
 }
 
 Vec4 GlCanvas::clip() const {
@@ -152,33 +139,71 @@ void GlCanvas::endGroup() {
 void GlCanvas::openGroup(float opacity) {
     batch_.flush();
     groups_.push_back({std::clamp(opacity, 0.0f, 1.0f), batch_.takeExtent()});
-    auto [pool, slot] = layerFor(groups_.size() - 1);
-    pool.open(slot);
+    layers_.open(groups_.size() - 1);
     glBindTexture(GL_TEXTURE_2D, text_.atlasTexture());  // making a layer may unbind it
 }
 
 void GlCanvas::closeGroup() {
     batch_.flush();
     const Extent drawn = batch_.takeExtent();
-    auto [pool, slot] = layerFor(groups_.size() - 1);
-    pool.drawn(slot, drawn);
-    const GLuint layer = pool.at(slot).color.id();
+    layers_.drawn(groups_.size() - 1, drawn);
+    const GLuint layer = layers_.at(groups_.size() - 1).color.id();
     const Group group = groups_.back();
     groups_.pop_back();
     bindTarget();
-    composite(layer, group.opacity, drawn);
+    composite(layer, Vec2(0.0f), group.opacity, drawn);
     batch_.include(group.outside);
 }
 
-// The outermost group has ended: its layer is drawn, unless it holds the same already.
+// The outermost group has ended: drawn, unless it draws what it drew last time.
 void GlCanvas::compositeHeld() {
-    if (!held_.layerHoldsThem()) return held_.draw(*this);
+    if (!held_.pixelsMatch()) {
+        held_.draw(*this);
+        return keepPixels(held_.pixels());
+    }
     ++groupsKept_;
-    const LayerPool::Layer& layer = outerLayers_.at(held_.order());
-    composite(layer.color.id(), std::clamp(held_.opacity(), 0.0f, 1.0f), layer.used);
+    replayClips();
+    const HeldGroups::Pixels& pixels = held_.pixels();
+    const RectF& a = pixels.area;
+    composite(pixels.texture.id(), a.origin(), std::clamp(held_.opacity(), 0.0f, 1.0f),
+              {a.x, a.y, a.right(), a.bottom()});
 }
 
-void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
+// The group's drawing, copied out of the outermost layer into a texture of its own size: the
+// layer is drawn over by the next group, the copy stays as small as what the group covers.
+void GlCanvas::keepPixels(HeldGroups::Pixels& pixels) {
+    const Extent used = layers_.at(0).used;
+    const float left = std::max(std::floor(used.left), 0.0f);
+    const float top = std::max(std::floor(used.top), 0.0f);
+    const float right = std::min(std::ceil(used.right), static_cast<float>(width_));
+    const float bottom = std::min(std::ceil(used.bottom), static_cast<float>(height_));
+    pixels.area = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+    if (pixels.area.width <= 0 || pixels.area.height <= 0) return;
+    if (!pixels.texture) pixels.texture = gl::makeTexture();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(0).framebuffer.id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, pixels.texture.id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // GL counts rows from the bottom.
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLint>(left),
+                     height_ - static_cast<GLint>(bottom), static_cast<GLsizei>(right - left),
+                     static_cast<GLsizei>(bottom - top), 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    bindTarget();
+}
+
+// A group composited from its kept pixels still leaves the clips as its calls would: a clip
+// pushed inside it and popped after it stays pushed.
+void GlCanvas::replayClips() {
+    for (const ui::DrawCommand& c : held_.held()) {
+        if (c.kind == ui::DrawCommand::Kind::PushClip) pushClip(c.rect);
+        if (c.kind == ui::DrawCommand::Kind::PopClip) popClip();
+    }
+}
+
+void GlCanvas::composite(GLuint layer, Vec2 layerOrigin, float opacity, const Extent& drawn) {
     // Whole pixels within the frame: every pixel the group touched, each sampled once.
     const float left = std::max(std::floor(drawn.left), 0.0f);
     const float top = std::max(std::floor(drawn.top), 0.0f);
@@ -187,7 +212,8 @@ void GlCanvas::composite(GLuint layer, float opacity, const Extent& drawn) {
     if (opacity <= 0 || right <= left || bottom <= top) return;
     CanvasVertex style;
     style.shape = {0.0f, 0.0f, opacity};
-    batch_.add(quadMode(QuadKind::Layer), style, {left, top, right - left, bottom - top});
+    batch_.add(quadMode(QuadKind::Layer), style, {left, top, right - left, bottom - top},
+               Vec2(left, top) - layerOrigin);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, layer);
     batch_.flush();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "engine/gfx/canvas_programs.h"
@@ -20,9 +19,8 @@ namespace engine {
 // distance to the edge, which antialiases every edge, corner and outline alike; text comes from
 // a glyph atlas; groups are drawn into offscreen layers and composited at their opacity; clips
 // travel with each quad and are applied per pixel. Quads are batched: one draw call for each
-// run of quads of one mode (quad_mode.h) into one target. Each outermost group of a picture
-// keeps a layer of its own, and one that draws what its layer already holds is only composited
-// again (held_groups.h); nested groups share one layer per depth.
+// run of quads of one mode (quad_mode.h) into one target. What each outermost group drew is
+// kept, so one that draws the same again is only composited again (held_groups.h).
 //
 // The renderer that owns it brackets each frame with begin and end, and pauses it when it goes
 // back to 3D drawing. Calls outside a frame draw nothing.
@@ -78,18 +76,18 @@ class GlCanvas final : public ui::Canvas {
     Vec4 clip() const;  // left, top, right, bottom
     void fill(QuadKind kind, const RectF& rect, float radius, const ui::Brush& brush);
     void outline(QuadKind kind, const RectF& rect, float radius, const ui::Stroke& stroke);
-    // The pool and slot of the layer for groups nested `depth` deep (0: outermost).
-    std::pair<LayerPool&, std::size_t> layerFor(std::size_t depth);
     void openGroup(float opacity);
     void closeGroup();
     void compositeHeld();
-    void composite(GLuint layer, float opacity, const Extent& drawn);
+    void keepPixels(HeldGroups::Pixels& pixels);
+    void replayClips();
+    // Composites `layer`, whose texel (0, 0) lies at `layerOrigin` in the frame, over `drawn`.
+    void composite(GLuint layer, Vec2 layerOrigin, float opacity, const Extent& drawn);
 
     CanvasPrograms programs_;
     QuadBatch batch_;
     TextPainter text_;
-    LayerPool outerLayers_;  // by the outermost group's order in the picture
-    LayerPool innerLayers_;  // by depth, from 1
+    LayerPool layers_;
     std::vector<Vec4> clips_;
     std::vector<Group> groups_;
     HeldGroups held_;

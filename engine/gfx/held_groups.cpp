@@ -25,14 +25,14 @@ bool HeldGroups::endGroup() {
     return true;
 }
 
-bool HeldGroups::layerHoldsThem() const {
-    if (order() >= layers_.size()) return false;
-    const Record& layer = layers_[order()];
-    // The outermost group's own opacity weighs only its compositing, not its layer's pixels:
-    // a panel fading in holds the same layer at each step.
-    const auto& was = layer.calls.commands();
+bool HeldGroups::pixelsMatch() const {
+    if (order() >= drawn_.size()) return false;
+    const Calls& last = drawn_[order()].calls;
+    // The outermost group's own opacity weighs only its compositing, not its pixels: a panel
+    // fading in keeps the same pixels at each step.
+    const auto& was = last.calls.commands();
     const auto& now = held_.calls.commands();
-    return !was.empty() && layer.clip == held_.clip &&
+    return !was.empty() && last.clip == held_.clip &&
            std::equal(was.begin() + 1, was.end(), now.begin() + 1, now.end());
 }
 
@@ -41,20 +41,25 @@ float HeldGroups::opacity() const {
 }
 
 void HeldGroups::draw(ui::Canvas& canvas) {
-    if (layers_.size() <= order()) layers_.resize(order() + 1);
-    Record& layer = layers_[order()];
-    layer.calls.clear();  // drawn over from here on, whatever happens
+    if (drawn_.size() <= order()) drawn_.resize(order() + 1);
+    Calls& last = drawn_[order()].calls;
+    last.calls.clear();  // drawn anew from here on, whatever happens
     phase_ = Phase::Drawing;
     struct BackToIdle {
         Phase& phase;
         ~BackToIdle() { phase = Phase::Idle; }
     } backToIdle{phase_};
     ui::replay(held_.calls.commands(), canvas);
-    std::swap(held_, layer);
+    std::swap(held_, last);
+}
+
+HeldGroups::Pixels& HeldGroups::pixels() {
+    return drawn_.at(order()).pixels;
 }
 
 void HeldGroups::forgetFrom(std::size_t order) {
-    if (layers_.size() > order) layers_.resize(order);
+    if (drawn_.size() > order)
+        drawn_.erase(drawn_.begin() + static_cast<std::ptrdiff_t>(order), drawn_.end());
 }
 
 }  // namespace engine

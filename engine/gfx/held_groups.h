@@ -3,21 +3,30 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/gfx/gl_objects.h"
 #include "engine/math/math.h"
+#include "engine/math/rect.h"
 #include "engine/ui/recording_canvas.h"
 
 namespace engine {
 
 // The calls of the outermost group being painted, held back until the group ends, beside the
-// calls each outermost group's layer was last drawn with. The overlays repeat themselves
-// picture after picture (the lives bar changes a few times a level), and a group that makes
-// exactly the same calls under the same clip would draw exactly the pixels its layer already
-// holds: compositing the layer again is enough, at whatever opacity the group has now.
+// calls each outermost group was last drawn with and the pixels that drawing left. The overlays
+// repeat themselves picture after picture (the lives bar changes a few times a level), and a
+// group that makes exactly the same calls under the same clip would draw exactly the same
+// pixels: compositing those again is enough, at whatever opacity the group has now.
 //
-// Outermost groups are told apart by their order in the picture: the first one of a picture
-// keeps the first layer, the second the second, and so on.
+// Outermost groups are told apart by their order in the picture: the first one of a picture is
+// compared with the first one of the picture before, and so on.
 class HeldGroups {
   public:
+    // What a group's drawing left: its pixels, premultiplied, over `area` of the frame (whole
+    // pixels; the texture is the area's size).
+    struct Pixels {
+        gl::Texture texture;
+        RectF area;
+    };
+
     // A picture starts: its first outermost group is number 0.
     void newPicture() { groupsInPicture_ = 0; }
     // True from an outermost group's begin to its end: its calls are held, not drawn.
@@ -28,35 +37,43 @@ class HeldGroups {
     void start(const Vec4& clip);
     // Where the calls between a held group's begin and end go.
     ui::Canvas& calls() { return held_.calls; }
+    // The calls held for the group that has just ended.
+    const std::vector<ui::DrawCommand>& held() const { return held_.calls.commands(); }
     // A group begins or ends while holding; endGroup is true when it ends the outermost one.
     void beginGroup(float opacity);
     bool endGroup();
-    // The outermost group held last: which layer is its.
-    std::size_t order() const { return groupsInPicture_ - 1; }
     // How many outermost groups the picture has had so far.
     std::size_t groupsInPicture() const { return groupsInPicture_; }
-    // True when the group's layer holds what the held calls draw into it.
-    bool layerHoldsThem() const;
+    // True when the held group's pixels are those its calls were last drawn into.
+    bool pixelsMatch() const;
     // The outermost group's opacity, as it was asked for.
     float opacity() const;
-    // Makes the held calls on `canvas`, which draws them into the group's layer: the layer then
-    // holds them.
+    // Makes the held calls on `canvas`, which draws them; the pixels they leave are then to be
+    // kept in pixels().
     void draw(ui::Canvas& canvas);
-    // The layers from `order` on were dropped: what they held is unknown.
+    // The held group's pixels: as last kept, or to be kept after draw.
+    Pixels& pixels();
+    // Forgets the groups from `order` on (all of them from 0: the frame changed size).
     void forgetFrom(std::size_t order);
 
   private:
     enum class Phase { Idle, Holding, Drawing };
-    struct Record {
+    struct Calls {
         ui::RecordingCanvas calls;
         Vec4 clip{0.0f};
     };
+    struct Drawn {
+        Calls calls;
+        Pixels pixels;
+    };
+
+    std::size_t order() const { return groupsInPicture_ - 1; }  // after start
 
     Phase phase_ = Phase::Idle;
     int depth_ = 0;
     std::size_t groupsInPicture_ = 0;
-    Record held_;
-    std::vector<Record> layers_;  // by order in the picture
+    Calls held_;
+    std::vector<Drawn> drawn_;  // by order in the picture
 };
 
 }  // namespace engine

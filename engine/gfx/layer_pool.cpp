@@ -33,17 +33,12 @@ void LayerPool::resize(int width, int height) {
     layers_.clear();
 }
 
-const LayerPool::Layer& LayerPool::open(std::size_t slot) {
-    while (layers_.size() <= slot) layers_.push_back(makeLayer(width_, height_));
-    Layer& layer = layers_[slot];
+const LayerPool::Layer& LayerPool::open(std::size_t depth) {
+    while (layers_.size() <= depth) layers_.push_back(makeLayer(width_, height_));
+    Layer& layer = layers_[depth];
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.id());
     clear(layer);
     return layer;
-}
-
-void LayerPool::dropFrom(std::size_t slot) {
-    if (layers_.size() > slot)
-        layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(slot), layers_.end());
 }
 
 void LayerPool::clear(Layer& layer) const {

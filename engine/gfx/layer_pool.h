@@ -8,9 +8,8 @@
 
 namespace engine {
 
-// Offscreen pictures that groups are drawn into before they are composited, by slot (the canvas
-// decides which group draws into which), each the size of the frame, premultiplied RGBA, kept
-// from frame to frame.
+// The offscreen pictures that groups are drawn into before they are composited: one per depth
+// of nesting, each the size of the frame, premultiplied RGBA, kept from frame to frame.
 //
 // A group draws into a small part of its layer (a panel, a line of text), so a layer is made
 // transparent again only where its last group drew: clearing whole layers cost a software
@@ -25,15 +24,14 @@ class LayerPool {
 
     // Drops the layers when the frame's size changes.
     void resize(int width, int height);
-    // Binds the layer in `slot`, made on first use, fully transparent. Changes the framebuffer
-    // binding, and the active unit's 2D texture binding when it makes one.
-    const Layer& open(std::size_t slot);
-    // The layer in `slot`, as it is.
-    const Layer& at(std::size_t slot) { return layers_.at(slot); }
+    // Binds the layer for groups nested `depth` deep (0: outermost), made on first use, fully
+    // transparent. Changes the framebuffer binding, and the active unit's 2D texture binding
+    // when it makes one.
+    const Layer& open(std::size_t depth);
+    // The layer for groups nested `depth` deep, as it is.
+    const Layer& at(std::size_t depth) { return layers_.at(depth); }
     // Notes what a group drew into its layer, to be cleared when the layer is next opened.
-    void drawn(std::size_t slot, const Extent& extent) { layers_.at(slot).used.include(extent); }
-    // Drops the layers from `slot` on.
-    void dropFrom(std::size_t slot);
+    void drawn(std::size_t depth, const Extent& extent) { layers_.at(depth).used.include(extent); }
 
   private:
     void clear(Layer& layer) const;

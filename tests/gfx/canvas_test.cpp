@@ -290,6 +290,8 @@ struct GroupLook {
     std::uint32_t fill = kBottom;
     RectF panel{40, 40, 320, 70};
     std::string text = "Niveau 3";
+    FontSpec font{"DejaVu Sans", 28};
+    ui::TextAlign align = ui::TextAlign::Left;
     float nestedOpacity = 0.5f;
     RectF clip{0, 0, kWidth, kHeight};
 };
@@ -300,7 +302,7 @@ void drawGroup(Canvas& c, const GroupLook& look) {
     c.beginGroup(look.opacity);
     c.fillRect(p, 12, Brush::verticalGradient(look.fill, kTop));
     c.fillEllipse({p.x + 10, p.y + 10, 50, 50}, Brush::radial(kRim, kCentre));
-    c.drawText({look.text, {p.x + 70, p.y + 15, 150, 40}, {{"DejaVu Sans", 28}, kWhite}});
+    c.drawText({look.text, {p.x + 70, p.y + 15, 150, 40}, {look.font, kWhite, look.align}});
     c.beginGroup(look.nestedOpacity);
     overlapping(c, p.x + 220, kWhite);
     c.endGroup();
@@ -321,6 +323,22 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
     const Overlays same = with([](GroupLook&) {});
     const Overlays elsewhere = with([](GroupLook& g) { g.panel = {100, 200, 200, 60}; });
     const Overlays unrelated = with([](GroupLook& g) { g.text = "un autre"; });
+    // Clips that begin or end across the group's edge, as the canvas allows.
+    const Overlays clipOutlivesIt = [](Canvas& c) {
+        c.beginGroup(0.8f);
+        c.pushClip({0, 0, 200, kHeight});
+        c.fillRect({40, 40, 320, 70}, 0, Brush::solid(kWhite));
+        c.endGroup();
+        c.fillRect({0, 150, kWidth, 60}, 0, Brush::solid(kWhite));  // still clipped
+        c.popClip();
+    };
+    const Overlays clipEndsInIt = [](Canvas& c) {
+        c.pushClip({0, 0, 200, kHeight});
+        c.beginGroup(0.8f);
+        c.popClip();
+        c.fillRect({40, 40, 320, 70}, 0, Brush::solid(kWhite));
+        c.endGroup();  // composited with no clip left
+    };
     const auto both = [](Overlays first, Overlays second) {
         return Overlays([=](Canvas& c) {
             first(c);
@@ -339,6 +357,8 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
         {"another opacity of its own", same, with([](GroupLook& g) { g.opacity = 0.4f; }), 1},
         {"another colour", same, with([](GroupLook& g) { g.fill = 0xFF2A5C7C; }), 0},
         {"another text", same, with([](GroupLook& g) { g.text = "Niveau 4"; }), 0},
+        {"bolder text", same, with([](GroupLook& g) { g.font.weight = FontWeight::Bold; }), 0},
+        {"text aligned right", same, with([](GroupLook& g) { g.align = ui::TextAlign::Right; }), 0},
         {"the panel moved by a pixel", same, with([](GroupLook& g) { g.panel.x += 1; }), 0},
         {"a nested group's opacity", same, with([](GroupLook& g) { g.nestedOpacity = 0.6f; }), 0},
         {"another clip around it", same, with([](GroupLook& g) {
@@ -348,9 +368,12 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
         {"a smaller frame", same, same, 0, 0.75f},
         {"a group before it in the same picture", same, both(elsewhere, same), 0},
         {"a group after it in the same picture", same, both(same, elsewhere), 1},
+        {"a second group comes", same, both(same, elsewhere), 1},
         {"the same two groups", both(same, elsewhere), both(same, elsewhere), 2},
         {"the first of two groups gone", both(same, elsewhere), elsewhere, 0},
         {"the second of two groups gone", both(same, elsewhere), same, 1},
+        {"a clip pushed in it and popped after it", clipOutlivesIt, clipOutlivesIt, 1},
+        {"a clip pushed before it and popped in it", clipEndsInIt, clipEndsInIt, 1},
     };
     auto& canvas = dynamic_cast<GlCanvas&>(renderer_->canvas());
     for (const Case& k : cases) {
