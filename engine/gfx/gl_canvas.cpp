@@ -40,7 +40,6 @@ GlCanvas::~GlCanvas() = default;
 
 void GlCanvas::begin(GLuint framebuffer, int width, int height) {
     end();
-    if (width != width_ || height != height_) held_.forgetFrom(0);  // the layers are made again
     framebuffer_ = framebuffer;
     width_ = width;
     height_ = height;

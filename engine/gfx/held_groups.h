@@ -17,7 +17,9 @@ namespace engine {
 // pixels: compositing those again is enough, at whatever opacity the group has now.
 //
 // Outermost groups are told apart by their order in the picture: the first one of a picture is
-// compared with the first one of the picture before, and so on.
+// compared with the first one of the picture before, and so on. The clip a group begins under
+// is the frame's own rectangle where none is pushed, so in a frame of another size, where its
+// drawing could have been cut at the old edges, it never matches.
 class HeldGroups {
   public:
     // What a group's drawing left: its pixels, premultiplied, over `area` of the frame (whole
@@ -53,7 +55,7 @@ class HeldGroups {
     void draw(ui::Canvas& canvas);
     // The held group's pixels: as last kept, or to be kept after draw.
     Pixels& pixels();
-    // Forgets the groups from `order` on (all of them from 0: the frame changed size).
+    // Forgets the groups from `order` on.
     void forgetFrom(std::size_t order);
 
   private:

@@ -349,9 +349,11 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
         const char* name;
         Overlays before;
         Overlays after;
-        std::size_t kept;  // groups composited from their layers as they were
+        std::size_t kept;  // groups composited from their pixels as they were
         float scale = 1;
+        float scaleBefore = 1;
     };
+    const Overlays acrossTheEdge = with([](GroupLook& g) { g.panel = {400, 40, 200, 70}; });
     const std::vector<Case> cases{
         {"the same calls", same, same, 1},
         {"another opacity of its own", same, with([](GroupLook& g) { g.opacity = 0.4f; }), 1},
@@ -366,6 +368,7 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
          }),
          0},
         {"a smaller frame", same, same, 0, 0.75f},
+        {"a larger frame, where it was cut at the edge", acrossTheEdge, acrossTheEdge, 0, 1, 0.75f},
         {"a group before it in the same picture", same, both(elsewhere, same), 0},
         {"a group after it in the same picture", same, both(same, elsewhere), 1},
         {"a second group comes", same, both(same, elsewhere), 1},
@@ -378,7 +381,7 @@ TEST_F(GlCanvasFrames, AGroupIsDrawnAgainExactlyWhenWhatItDrawsChanges) {
     auto& canvas = dynamic_cast<GlCanvas&>(renderer_->canvas());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        frame("held-before", k.before);
+        frame("held-before", k.before, kBlack, {}, k.scaleBefore);
         const std::size_t keptBefore = canvas.groupsKept();
         const Picture shot = frame("held-after", k.after, kBlack, {}, k.scale);
         EXPECT_EQ(canvas.groupsKept() - keptBefore, k.kept);
