@@ -44,8 +44,8 @@ class GlCanvas final : public ui::Canvas {
     void shareFonts(FontFinder finder) { text_.shareFonts(std::move(finder)); }
     // True while the canvas's own GL state is set, between its first call and a pause.
     bool drawing() const { return phase_ == Phase::Drawing; }
-    // How many outermost groups were composited from what their layer held, without being
-    // drawn again.
+    // How many outermost groups were composited from the pixels of their last drawing, without
+    // being drawn again.
     std::size_t groupsKept() const { return groupsKept_; }
     // How many programs the canvas has compiled so far.
     std::size_t programsBuilt() const { return programs_.built(); }
