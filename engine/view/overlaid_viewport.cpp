@@ -40,10 +40,11 @@ void OverlaidViewport::pointerMove(float x, float y, ShiftState shift) {
 
 void OverlaidViewport::pointerUp(float x, float y, MouseButton button, ShiftState shift) {
     if (std::exchange(pressSwallowed_, false)) return;
-    if (button == MouseButton::Left && pressTakenBy2D_) {
-        pressTakenBy2D_ = false;
+    if (button == MouseButton::Left) {
+        // The controls hear the end of a press they passed on too: until then they leave the
+        // pointer to the scene, hovering included.
         overlays_.pointerUp(inWindowUnits(x, y));
-        return;
+        if (std::exchange(pressTakenBy2D_, false)) return;
     }
     viewport_.pointerUp(x, y, button, shift);
 }

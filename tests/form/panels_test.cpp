@@ -87,6 +87,32 @@ TEST_F(Panneaux, PausedTheMenuFocusesReprendreAndEnterPlaysOn) {
     EXPECT_FALSE(f->panneauPause->visible());
 }
 
+// A press the buttons pass on to the scene (the intro's click, a drag of the paddle) ends for
+// them with its release: the next move over a button lights it.
+TEST_F(Panneaux, AButtonLightsUnderThePointerAfterAPressOnTheScene) {
+    const auto presserLaScene = [this](engine::Vec2 de, engine::Vec2 a) {
+        f->vue.pointerDown(de.x, de.y, engine::MouseButton::Left, {});
+        f->vue.pointerMove(a.x, a.y, {.left = true});
+        f->vue.pointerUp(a.x, a.y, engine::MouseButton::Left, {});
+    };
+    const auto survoler = [this](engine::ui::Control& c) {
+        const engine::Vec2 p = c.absoluteRect().centre();
+        f->vue.pointerMove(p.x, p.y, {});
+        return c.hovered();
+    };
+    presserLaScene({320, 180}, {320, 180});  // the intro's click: the menu comes
+    pas();
+    ASSERT_EQ(f->jeu, ejMenu);
+    EXPECT_TRUE(survoler(*f->Button1));
+
+    clic(*f->Button1);
+    while (f->aniTransition->running()) pas();
+    presserLaScene({320, 180}, {360, 200});  // the paddle, dragged
+    appuyer(Key::Escape);
+    ASSERT_TRUE(f->panneauPause->visible());
+    EXPECT_TRUE(survoler(*f->panneauPause->btnReprendre));
+}
+
 // In play or during the dissolve that opens the level: the menu at once, no "Perdu :(", no
 // sound of losing, nothing written, and the next "Jouer" starts a whole new game.
 TEST_F(Panneaux, AbandonnerGoesStraightToTheMenuStoringNothing) {
