@@ -64,7 +64,7 @@ void GlCanvas::pause() {
 void GlCanvas::end() {
     pause();
     phase_ = Phase::Closed;
-    held_.forgetFrom(held_.groupsInPicture());  // a hint gone, a replay's bar
+    held_.endPicture();
 }
 
 // Sets the canvas's GL state on the first call after begin or pause; false outside a frame.
@@ -154,6 +154,13 @@ void GlCanvas::closeGroup() {
     batch_.include(group.outside);
 }
 
+// Every pixel `drawn` touches, whole, within the frame: what a layer holds of a group.
+Extent GlCanvas::wholePixels(const Extent& drawn) const {
+    return {std::max(std::floor(drawn.left), 0.0f), std::max(std::floor(drawn.top), 0.0f),
+            std::min(std::ceil(drawn.right), static_cast<float>(width_)),
+            std::min(std::ceil(drawn.bottom), static_cast<float>(height_))};
+}
+
 // The outermost group has ended: drawn, unless it draws what it drew last time.
 void GlCanvas::compositeHeld() {
     if (!held_.pixelsMatch()) {
@@ -163,21 +170,16 @@ void GlCanvas::compositeHeld() {
     ++groupsKept_;
     replayClips();
     const HeldGroups::Pixels& pixels = held_.pixels();
-    const RectF& a = pixels.area;
-    composite(pixels.texture.id(), a.origin(), std::clamp(held_.opacity(), 0.0f, 1.0f),
-              {a.x, a.y, a.right(), a.bottom()});
+    composite(pixels.texture.id(), {pixels.area.left, pixels.area.top},
+              std::clamp(held_.opacity(), 0.0f, 1.0f), pixels.area);
 }
 
 // The group's drawing, copied out of the outermost layer into a texture of its own size: the
 // layer is drawn over by the next group, the copy stays as small as what the group covers.
 void GlCanvas::keepPixels(HeldGroups::Pixels& pixels) {
-    const Extent used = layers_.at(0).used;
-    const float left = std::max(std::floor(used.left), 0.0f);
-    const float top = std::max(std::floor(used.top), 0.0f);
-    const float right = std::min(std::ceil(used.right), static_cast<float>(width_));
-    const float bottom = std::min(std::ceil(used.bottom), static_cast<float>(height_));
-    pixels.area = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-    if (pixels.area.width <= 0 || pixels.area.height <= 0) return;
+    pixels.area = wholePixels(layers_.at(0).used);
+    if (pixels.area.empty()) return;
+    const Extent& a = pixels.area;
     if (!pixels.texture) pixels.texture = gl::makeTexture();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(0).framebuffer.id());
     glActiveTexture(GL_TEXTURE1);
@@ -185,9 +187,9 @@ void GlCanvas::keepPixels(HeldGroups::Pixels& pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // GL counts rows from the bottom.
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLint>(left),
-                     height_ - static_cast<GLint>(bottom), static_cast<GLsizei>(right - left),
-                     static_cast<GLsizei>(bottom - top), 0);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLint>(a.left),
+                     height_ - static_cast<GLint>(a.bottom), static_cast<GLsizei>(a.right - a.left),
+                     static_cast<GLsizei>(a.bottom - a.top), 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     bindTarget();
@@ -203,16 +205,13 @@ void GlCanvas::replayClips() {
 }
 
 void GlCanvas::composite(GLuint layer, Vec2 layerOrigin, float opacity, const Extent& drawn) {
-    // Whole pixels within the frame: every pixel the group touched, each sampled once.
-    const float left = std::max(std::floor(drawn.left), 0.0f);
-    const float top = std::max(std::floor(drawn.top), 0.0f);
-    const float right = std::min(std::ceil(drawn.right), static_cast<float>(width_));
-    const float bottom = std::min(std::ceil(drawn.bottom), static_cast<float>(height_));
-    if (opacity <= 0 || right <= left || bottom <= top) return;
+    const Extent a = wholePixels(drawn);  // each pixel the group touched, sampled once
+    if (opacity <= 0 || a.empty()) return;
     CanvasVertex style;
     style.shape = {0.0f, 0.0f, opacity};
-    batch_.add(quadMode(QuadKind::Layer), style, {left, top, right - left, bottom - top},
-               Vec2(left, top) - layerOrigin);
+    batch_.add(quadMode(QuadKind::Layer), style,
+               {a.left, a.top, a.right - a.left, a.bottom - a.top},
+               Vec2(a.left, a.top) - layerOrigin);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, layer);
     batch_.flush();

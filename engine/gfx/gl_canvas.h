@@ -79,6 +79,7 @@ class GlCanvas final : public ui::Canvas {
     void openGroup(float opacity);
     void closeGroup();
     void compositeHeld();
+    Extent wholePixels(const Extent& drawn) const;
     void keepPixels(HeldGroups::Pixels& pixels);
     void replayClips();
     // Composites `layer`, whose texel (0, 0) lies at `layerOrigin` in the frame, over `drawn`.

@@ -57,9 +57,9 @@ HeldGroups::Pixels& HeldGroups::pixels() {
     return drawn_.at(order()).pixels;
 }
 
-void HeldGroups::forgetFrom(std::size_t order) {
-    if (drawn_.size() > order)
-        drawn_.erase(drawn_.begin() + static_cast<std::ptrdiff_t>(order), drawn_.end());
+void HeldGroups::endPicture() {
+    if (drawn_.size() > groupsInPicture_)
+        drawn_.erase(drawn_.begin() + static_cast<std::ptrdiff_t>(groupsInPicture_), drawn_.end());
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/gfx/gl_objects.h"
+#include "engine/gfx/quad_batch.h"
 #include "engine/math/math.h"
-#include "engine/math/rect.h"
 #include "engine/ui/recording_canvas.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class HeldGroups {
     // pixels; the texture is the area's size).
     struct Pixels {
         gl::Texture texture;
-        RectF area;
+        Extent area;
     };
 
     // A picture starts: its first outermost group is number 0.
@@ -44,8 +44,6 @@ class HeldGroups {
     // A group begins or ends while holding; endGroup is true when it ends the outermost one.
     void beginGroup(float opacity);
     bool endGroup();
-    // How many outermost groups the picture has had so far.
-    std::size_t groupsInPicture() const { return groupsInPicture_; }
     // True when the held group's pixels are those its calls were last drawn into.
     bool pixelsMatch() const;
     // The outermost group's opacity, as it was asked for.
@@ -55,8 +53,9 @@ class HeldGroups {
     void draw(ui::Canvas& canvas);
     // The held group's pixels: as last kept, or to be kept after draw.
     Pixels& pixels();
-    // Forgets the groups from `order` on.
-    void forgetFrom(std::size_t order);
+    // The picture is done: what was kept for groups it no longer has (a hint gone, a replay's
+    // bar) is let go.
+    void endPicture();
 
   private:
     enum class Phase { Idle, Holding, Drawing };
